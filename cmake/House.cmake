@@ -15,17 +15,21 @@ function(house_module)
   endif()
 endfunction()
 
-# house_tests(NAME <module> [DEPS <targets>...])
-#   One GoogleTest binary <module>_tests from every .cpp below the calling folder, linked to the module.
+# house_tests(NAME <module> [DEPS <targets>...] [CUSTOM_MAIN])
+#   One GoogleTest binary <module>_tests from every .cpp below the calling folder, linked to the module
+#   and to gtest's main (unless CUSTOM_MAIN: one of the sources defines main).
 function(house_tests)
   if(NOT HOUSE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "CUSTOM_MAIN" "NAME" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(bin ${T_NAME}_tests)
   add_executable(${bin} ${sources})
   target_link_libraries(${bin} PRIVATE ${T_NAME} ${T_DEPS} testsupport GTest::gtest GTest::gmock)
+  if(NOT T_CUSTOM_MAIN)
+    target_link_libraries(${bin} PRIVATE GTest::gtest_main)
+  endif()
   target_compile_definitions(${bin} PRIVATE
     HOUSE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HOUSE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     HOUSE_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -16,8 +16,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState; // never freed: tasks may log during static teardown
+    return *state;
 }
 
 } // namespace
