@@ -1,0 +1,72 @@
+#include "servers/Faults.h"
+
+#include <stdexcept>
+
+namespace servers {
+namespace {
+
+BodyFault bodyFault(const std::string& name) {
+    static const std::map<std::string, BodyFault> Names = {
+        {"", BodyFault::None},           {"none", BodyFault::None},           {"nonJson", BodyFault::NonJson},
+        {"emptyBody", BodyFault::EmptyBody}, {"emptyObject", BodyFault::EmptyObject},
+        {"emptyData", BodyFault::EmptyData}, {"badDate", BodyFault::BadDate}, {"noDate", BodyFault::NoDate},
+        {"plain", BodyFault::Plain}};
+    auto found = Names.find(name);
+    if (found == Names.end()) {
+        throw std::invalid_argument("unknown body fault " + name);
+    }
+    return found->second;
+}
+
+} // namespace
+
+Fault Fault::fromJson(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        throw std::invalid_argument("a fault is a JSON object");
+    }
+    try {
+        Fault fault;
+        fault.drop = json.value("drop", 0);
+        fault.status = json.value("status", 0);
+        fault.statusCode = json.value("statusCode", 0);
+        fault.statusText = json.value("statusText", std::string());
+        fault.body = bodyFault(json.value("body", std::string()));
+        fault.delayMs = json.value("delayMs", 0);
+        fault.times = json.value("times", -1);
+        return fault;
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument(error.what());
+    }
+}
+
+void FaultTable::set(const std::string& endpoint, const Fault& fault) {
+    std::lock_guard guard(_lock);
+    _faults[endpoint] = fault;
+}
+
+void FaultTable::clear() {
+    std::lock_guard guard(_lock);
+    _faults.clear();
+}
+
+FaultDecision FaultTable::take(const std::string& endpoint) {
+    std::lock_guard guard(_lock);
+    auto found = _faults.find(endpoint);
+    if (found == _faults.end()) {
+        return {};
+    }
+    Fault& fault = found->second;
+    if (fault.drop > 0) {
+        --fault.drop;
+        return {true, std::nullopt};
+    }
+    if (fault.times == 0) {
+        return {};
+    }
+    if (fault.times > 0) {
+        --fault.times;
+    }
+    return {false, fault};
+}
+
+} // namespace servers
