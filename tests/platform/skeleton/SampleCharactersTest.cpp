@@ -1,0 +1,84 @@
+#include "skeleton/AnimationState.h"
+#include "skeleton/Attachment.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonJson.h"
+#include "skeleton/Skin.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace skeleton;
+
+namespace {
+
+std::string CharacterFile(const std::string& name) {
+    return std::string(HOUSE_BINARY_DIR) + "/data/characters/" + name + "/" + name + ".skeleton.json";
+}
+
+TEST(SampleCharacters, EveryGeneratedCharacterLoadsWithItsSkinsAndEmotions) {
+    for (const char* name : {"hero_girl", "hero_guy", "friend", "angel"}) {
+        std::string error;
+        auto data = SkeletonJson::ReadSkeletonFile(CharacterFile(name), error);
+        ASSERT_TRUE(data) << name << ": " << error;
+        EXPECT_TRUE(data->FindAnimation("Normal")) << name;
+        EXPECT_EQ(data->AtlasMaterials().front(), std::string(name) + "_Material");
+        for (auto& skin : data->skins) {
+            for (auto& entry : skin->GetAttachments()) {
+                EXPECT_NE(entry.attachment->region, nullptr) << name << " " << entry.name << " has no region";
+            }
+        }
+    }
+}
+
+TEST(SampleCharacters, TwoOutfitsOfTheHeroDifferOnlyInTheirParts) {
+    std::string error;
+    auto data = SkeletonJson::ReadSkeletonFile(CharacterFile("hero_girl"), error);
+    ASSERT_TRUE(data) << error;
+    auto outfit = [&](std::initializer_list<const char*> parts) {
+        auto skin = std::make_shared<Skin>("CurrentHeroSkin");
+        for (const char* p : parts) {
+            auto part = data->FindSkin(p);
+            EXPECT_TRUE(part) << p;
+            if (part) skin->AddSkin(*part);
+        }
+        return skin;
+    };
+    Skeleton a(data), b(data);
+    a.SetSkin(outfit({"body/light", "wear/red_dress", "hair/long/black"}));
+    b.SetSkin(outfit({"body/light", "wear/office_suit", "hair/long/black", "acc/head/hat"}));
+    a.SetSlotsToSetupPose();
+    b.SetSlotsToSetupPose();
+    auto path = [](Skeleton& s, const char* slot) {
+        auto& att = s.slots()[s.FindSlotIndex(slot)].attachment();
+        return att ? att->path : std::string("(none)");
+    };
+    EXPECT_EQ(path(a, "body"), path(b, "body"));
+    EXPECT_EQ(path(a, "hair_back"), "hairback_long_black");
+    EXPECT_NE(path(a, "wear"), path(b, "wear"));
+    EXPECT_EQ(path(a, "acc_head"), "(none)");
+    EXPECT_EQ(path(b, "acc_head"), "acc_head_hat");
+    EXPECT_EQ(path(a, "face"), "face_Normal") << "emotion faces come from the default skin";
+}
+
+TEST(SampleCharacters, AnEmotionBlinksOncePerLoop) {
+    std::string error;
+    auto data = SkeletonJson::ReadSkeletonFile(CharacterFile("friend"), error);
+    ASSERT_TRUE(data) << error;
+    Skeleton s(data);
+    AnimationState state(std::make_shared<AnimationStateData>(data));
+    state.SetAnimation(0, "Smile", true);
+    int blinks = 0;
+    state.EventFired.AddListener([&](TrackEntry&, const Event&) { ++blinks; });
+    bool sawClosedEyes = false;
+    for (int frame = 0; frame < 24 * 6; ++frame) {
+        state.Update(1.0f / 24);
+        state.Apply(s);
+        auto& face = s.slots()[s.FindSlotIndex("face")].attachment();
+        if (face && face->name == "face/Smile_blink") sawClosedEyes = true;
+    }
+    EXPECT_EQ(blinks, 2);
+    EXPECT_TRUE(sawClosedEyes);
+}
+
+} // namespace
