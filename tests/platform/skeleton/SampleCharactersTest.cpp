@@ -82,3 +82,30 @@ TEST(SampleCharacters, AnEmotionBlinksOncePerLoop) {
 }
 
 } // namespace
+
+#include "skeleton/SkeletonMesh.h"
+
+namespace {
+
+TEST(SampleCharacters, APosedFigureBecomesOneBatchPerPageInDrawOrder) {
+    std::string error;
+    auto data = skeleton::SkeletonJson::ReadSkeletonFile(CharacterFile("hero_girl"), error);
+    ASSERT_TRUE(data) << error;
+    skeleton::Skeleton s(data);
+    auto skin = std::make_shared<skeleton::Skin>("outfit");
+    for (const char* p : {"body/light", "wear/red_dress", "hair/long/black"}) skin->AddSkin(*data->FindSkin(p));
+    s.SetSkin(skin);
+    s.SetSlotsToSetupPose();
+    s.UpdateWorldTransform();
+    skeleton::SkeletonMesh mesh;
+    mesh.Build(s);
+    ASSERT_EQ(mesh.batches().size(), 1u);
+    EXPECT_EQ(mesh.batches()[0].material, "hero_girl_Material");
+    // hair back, body, wear, head, face, hair front: two triangles each.
+    EXPECT_EQ(mesh.triangleCount(), 12u);
+    s.slots()[s.FindSlotIndex("wear")].color.a = 0;
+    mesh.Build(s);
+    EXPECT_EQ(mesh.triangleCount(), 10u) << "a transparent slot is skipped";
+}
+
+} // namespace
