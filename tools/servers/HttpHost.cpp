@@ -183,6 +183,7 @@ HttpHost::HttpHost(HostOptions options) : _options(std::move(options)) {
     _server->new_task_queue = [] { return new httplib::ThreadPool(32); };
     _server->set_payload_max_length(_options.maxBodyBytes);
     _server->set_keep_alive_max_count(1000);
+    _server->set_tcp_nodelay(true); // replies go out in two writes; without this each waits for an ACK
     _server->set_error_handler(httplib::Server::HandlerWithResponse(handleLibraryError));
     _server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         writeError(response, 500, ServerStatus::Internal, "Internal error");

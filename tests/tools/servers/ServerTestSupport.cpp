@@ -180,7 +180,8 @@ std::int64_t GameServerTest::crystals() {
 
 std::vector<std::string> GameServerTest::pendingActions() {
     std::vector<std::string> ids;
-    for (const auto& action : _client.get(url("user/actions")).json()["actions"]) {
+    nlohmann::json reply = _client.get(url("user/actions")).json();
+    for (const auto& action : reply["actions"]) {
         ids.push_back(action["id"].get<std::string>());
     }
     return ids;
