@@ -1,0 +1,40 @@
+#pragma once
+// Error types the utility library raises, named after the failures they stand for.
+#include "base/FormatException.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Nimbrel::Utilities {
+
+/// A conversion between two types that has no meaning (a date-time to a number).
+class InvalidCastException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A number that does not fit the target type.
+class OverflowException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A failure of a cipher or digest: an unusable key, a broken padding, an error of the crypto library.
+class CryptographicException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A type the operation does not support (a stored value of an unsupported kind).
+class KeyNotFoundException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A file or resource that is not there.
+class FileNotFoundException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Nimbrel::Utilities

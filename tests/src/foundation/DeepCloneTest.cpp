@@ -1,0 +1,67 @@
+#include "foundation/utilities/DeepClone.h"
+#include "foundation/utilities/Json.h"
+
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace foundation_tests {
+namespace {
+
+using namespace Nimbrel::Utilities;
+
+TEST(DeepCloneTest, OneSharedKeyStaysSharedAndIndependentOfTheSource) {
+    Sample s;
+    s.first = std::make_shared<Key>(Key{"k"});
+    s.second = s.first;
+    Sample copy = Utils::DeepClone(s);
+    ASSERT_TRUE(copy.first);
+    EXPECT_EQ(copy.first, copy.second);
+    EXPECT_NE(copy.first, s.first);
+    copy.first->id = "changed";
+    EXPECT_EQ(s.first->id, "k");
+}
+
+TEST(DeepCloneTest, CarriesValuesExactlyAndLeavesUnstoredFieldsAtDefaults) {
+    Sample s;
+    s.position = {0.1f, -2.75f, 1e-7f};
+    s.tint = {0.2f, 0.4f, 0.6f, 0.8f};
+    s.numbers = {4, 5};
+    s.notStored = "changed";
+    s.when = SerializedDateTime(base::DateTime(2024, 3, 5, 7, 8, 9));
+    (void)Utils::SerializeToJson(s.when);  // fills valueData
+    Sample copy = Utils::DeepClone(s);
+    EXPECT_EQ(copy.position, s.position);
+    EXPECT_EQ(copy.tint, s.tint);
+    EXPECT_EQ(copy.numbers, s.numbers);
+    EXPECT_EQ(copy.notStored, "transient");
+    EXPECT_EQ(copy.when.value, s.when.value);
+    EXPECT_EQ(copy.when.ValueData(), "");
+}
+
+TEST(DeepCloneTest, CyclesSurvive) {
+    auto a = std::make_shared<Node>();
+    a->name = "a";
+    a->next = std::make_shared<Node>();
+    a->next->name = "b";
+    a->next->next = a;
+    auto copy = Utils::DeepClone(a);
+    EXPECT_NE(copy, a);
+    EXPECT_EQ(copy->next->name, "b");
+    EXPECT_EQ(copy->next->next, copy);
+    a->next->next.reset();  // break the cycles so both graphs are freed
+    copy->next->next.reset();
+}
+
+TEST(DeepCloneTest, DictionariesAndMissingObjects) {
+    SerializedDictionary<int, std::shared_ptr<Key>> map;
+    map[1] = std::make_shared<Key>(Key{"one"});
+    map[2] = map[1];
+    auto copy = Utils::DeepClone(map);
+    EXPECT_EQ(copy.at(1), copy.at(2));
+    EXPECT_NE(copy.at(1), map.at(1));
+    EXPECT_THROW(Utils::DeepClone(std::shared_ptr<Key>()), std::invalid_argument);
+}
+
+} // namespace
+} // namespace foundation_tests
