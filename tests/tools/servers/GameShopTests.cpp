@@ -1,4 +1,7 @@
 // The game server's packs, pack actions, shop events, quests and editor id lists.
+#include <atomic>
+#include <thread>
+
 #include "ServerTestSupport.h"
 
 namespace servers::testing {
@@ -29,6 +32,29 @@ TEST_F(GameShopTests, ABoughtPackIsDebitedQueuesItsActionsAndEachIsConsumedOnce)
     EXPECT_EQ(crystals(), 110);
     EXPECT_EQ(_client.get(url("user/tickets")).json()["tickets"], 6);
     EXPECT_TRUE(pendingActions().empty());
+}
+
+TEST_F(GameShopTests, ConcurrentConsumesOfOneActionClaimItOnce) {
+    ASSERT_EQ(_client.post(adminUrl("realmarket/rm_small/purchase")).status, 200);
+    std::string token = login();
+    std::atomic<int> claimed{0};
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+            HttpClient client;
+            client.setToken(token);
+            long status = client.post(url("user/actions/crystals_100/consume/crystals")).status;
+            (status == 200 ? claimed : refused) += status == 200 || status == 404 ? 1 : 0;
+            client.closeConnection();
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(claimed.load(), 1);
+    EXPECT_EQ(refused.load(), 7);
+    EXPECT_EQ(crystals(), 220);
 }
 
 TEST_F(GameShopTests, AConsumedDressActionStoresTheSentSaveOfItsBook) {

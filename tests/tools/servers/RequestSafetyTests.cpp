@@ -81,6 +81,12 @@ TEST_F(RequestSafetyTests, PlainHttpServesTheSameOperations) {
     start(true);
     EXPECT_EQ(_server->baseUrl().rfind("http://127.0.0.1:", 0), 0u);
     EXPECT_EQ(_client.get(_server->baseUrl() + "user/crystals").json()["crystals"], 100);
+    Fault drop;
+    drop.drop = 1;
+    _server->faults().set("Crystals", drop);
+    _client.closeConnection();
+    EXPECT_EQ(_client.get(_server->baseUrl() + "user/crystals").error, CURLE_GOT_NOTHING);
+    EXPECT_EQ(_client.get(_server->baseUrl() + "user/crystals").status, 200);
 }
 
 } // namespace
