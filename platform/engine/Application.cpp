@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/ObjectSystem.h"
+#include "engine/Paths.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
@@ -62,8 +64,7 @@ void RunHooks(FramePhase phase) {
 } // namespace
 
 void Application::Init(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
+    Paths::Configure(argc, argv);
     TimeState::Get().startReal = std::chrono::steady_clock::now();
 }
 
@@ -140,6 +141,7 @@ void Application::Quit(int exitCode) {
     a.quitting = true;
     a.quitting_.Invoke();
     ObjectSystem::BroadcastQuit();
+    PlayerPrefs::Save(); // what components stored on quit reaches the disk
 }
 
 bool Application::isQuitting() { return A().quitting; }
