@@ -1,0 +1,51 @@
+#!/usr/bin/env node
+// Compiles every .ink fixture with the public compiler and records the expected transcripts
+// with the public runtime (driver.js). Runs: NAME.script or NAME.X.script (script commands),
+// NAME.X.seed (first word: seed, optional second: max choices); NAME.expected with no script
+// when the story has no run files.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const inkjs = require(path.join(__dirname, 'node_modules', 'inkjs', 'dist', 'ink-full.js'));
+
+const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', '..', 'tests', 'fixtures', 'inkrt'));
+const driver = path.join(__dirname, 'driver.js');
+const only = process.argv[3] || null;
+
+function compile(inkFile) {
+  const compiler = new inkjs.Compiler(fs.readFileSync(inkFile, 'utf8'));
+  try {
+    return compiler.Compile().ToJson();
+  } catch (e) {
+    console.error(inkFile + ': ' + compiler.errors.join('\n'));
+    process.exit(1);
+  }
+}
+
+function record(jsonFile, runArgs, expectedFile) {
+  const out = execFileSync('node', [driver, jsonFile, ...runArgs], { encoding: 'utf8' });
+  fs.writeFileSync(expectedFile, out);
+}
+
+for (const f of fs.readdirSync(dir).sort()) {
+  if (!f.endsWith('.ink')) continue;
+  const name = f.slice(0, -4);
+  if (only && name !== only) continue;
+  const jsonFile = path.join(dir, name + '.json');
+  fs.writeFileSync(jsonFile, compile(path.join(dir, f)));
+  const runs = fs.readdirSync(dir).filter((r) => (r === name + '.script' || (r.startsWith(name + '.') && (r.endsWith('.script') || r.endsWith('.seed')))) && r.split('.').length <= 3);
+  if (runs.length === 0) record(jsonFile, [], path.join(dir, name + '.expected'));
+  for (const r of runs.sort()) {
+    const base = r.replace(/\.(script|seed)$/, '');
+    const file = path.join(dir, r);
+    let runArgs;
+    if (r.endsWith('.script')) runArgs = ['--script', file];
+    else {
+      const [seed, max] = fs.readFileSync(file, 'utf8').trim().split(/\s+/);
+      runArgs = ['--seed', seed].concat(max ? ['--max-choices', max] : []);
+    }
+    record(jsonFile, runArgs, path.join(dir, base + '.expected'));
+  }
+  console.log('compiled ' + name);
+}
