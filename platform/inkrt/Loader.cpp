@@ -318,6 +318,8 @@ void Loader::resolvePending() {
             from = fromChild ? n.parent : n.payload;
         }
         Target t = d_.resolvePath(p.text, from, fromChild);
+        // A divert whose target does not exist fails when taken, rather than landing somewhere near.
+        if (!p.asPointerAtPath && t.approximate) t.pointer = {};
         if (!p.asPointerAtPath && !t.pointer.isNull() && t.pointer.index == -1) t.pointer.index = 0;
         d_.targets[p.targetSlot] = std::move(t);
     }

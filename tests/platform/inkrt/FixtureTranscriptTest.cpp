@@ -28,7 +28,7 @@ std::string runName(const ::testing::TestParamInfo<FixtureRun>& info) {
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTranscript, ::testing::ValuesIn(fixtureRuns()), runName);
+INSTANTIATE_TEST_SUITE_P(InkrtFixtures, FixtureTranscript, ::testing::ValuesIn(fixtureRuns()), runName);
 
 }  // namespace
 }  // namespace inkrt_test
