@@ -25,11 +25,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A type the operation does not support (a stored value of an unsupported kind).
-class KeyNotFoundException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// A file or resource that is not there.
 class FileNotFoundException : public std::runtime_error {

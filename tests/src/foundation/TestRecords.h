@@ -1,5 +1,6 @@
 #pragma once
 // Small records shared by the utility tests.
+#include "foundation/utilities/Enums.h"
 #include "foundation/utilities/Record.h"
 #include "foundation/utilities/SerializedDateTime.h"
 #include "foundation/utilities/SerializedDictionary.h"
@@ -29,6 +30,15 @@ struct Node {
 };
 
 enum class Mood : int32_t { Calm = 0, Happy = 2, Angry = 5 };
+NIMBREL_ENUM(Mood, Angry, Calm, Happy)
+
+// Members with texts of their own; the lowest value is not zero.
+enum class Tone : int32_t { Soft = 1, Loud = 3, Plain = 4 };
+inline const Nimbrel::Utilities::EnumTable<Tone>& NimbrelEnumTable(Tone*) {
+    static const Nimbrel::Utilities::EnumTable<Tone> table{
+        {Tone::Loud, "Loud", "LOUD!"}, {Tone::Soft, "Soft", "soft"}, {Tone::Plain, "Plain"}};
+    return table;
+}
 
 struct Sample {
     int count = 7;
