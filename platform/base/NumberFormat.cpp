@@ -84,14 +84,26 @@ int Magnitude(double value) {
     return value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
 }
 
-Decimal RoundedToFraction(double value, int fractionDigits) {
-    Decimal d = ExactDigits(value, Magnitude(value) + fractionDigits + 1);
+Decimal RoundedToSignificant(double value, int significant) {
+    Decimal d = ExactDigits(value, significant + 1);
+    RoundAt(d, significant);
+    return d;
+}
+
+// The digits a format rounds from: a float's value at the 7 significant digits it holds (as the
+// platform formats floats: 2.675f with "F2" is 2.68), a double's exact value.
+Decimal SourceDigits(double value, bool single, int significant) {
+    return single ? RoundedToSignificant(value, 7) : ExactDigits(value, significant);
+}
+
+Decimal RoundedToFraction(double value, bool single, int fractionDigits) {
+    Decimal d = SourceDigits(value, single, Magnitude(value) + fractionDigits + 1);
     RoundAt(d, d.point + fractionDigits);
     return d;
 }
 
-Decimal RoundedToSignificant(double value, int significant) {
-    Decimal d = ExactDigits(value, significant + 1);
+Decimal RoundedTo(double value, bool single, int significant) {
+    Decimal d = SourceDigits(value, single, significant + 1);
     RoundAt(d, significant);
     return d;
 }
@@ -393,29 +405,29 @@ std::string Custom(Decimal d, std::string_view format) {
 std::string StandardFloating(double value, bool single, const Standard& st) {
     const char up = Upper(st.letter);
     switch (up) {
-    case 'F': return Fixed(RoundedToFraction(value, st.precision.value_or(2)), st.precision.value_or(2), false);
-    case 'N': return Fixed(RoundedToFraction(value, st.precision.value_or(2)), st.precision.value_or(2), true);
+    case 'F': return Fixed(RoundedToFraction(value, single, st.precision.value_or(2)), st.precision.value_or(2), false);
+    case 'N': return Fixed(RoundedToFraction(value, single, st.precision.value_or(2)), st.precision.value_or(2), true);
     case 'P': {
         const int p = st.precision.value_or(2);
-        Decimal d = ExactDigits(value, Magnitude(value) + p + 3);
+        Decimal d = SourceDigits(value, single, Magnitude(value) + p + 3);
         if (!d.digits.empty()) d.point += 2;
         RoundAt(d, d.point + p);
         return Fixed(d, p, true) + " %";
     }
     case 'C': {
         const int p = st.precision.value_or(2);
-        Decimal d = RoundedToFraction(value, p);
+        Decimal d = RoundedToFraction(value, single, p);
         const bool negative = d.negative && !d.IsZero();
         d.negative = false;
         return negative ? "(\xC2\xA4" + Fixed(d, p, true) + ")" : "\xC2\xA4" + Fixed(d, p, true);
     }
     case 'E': {
         const int p = st.precision.value_or(6);
-        return Scientific(RoundedToSignificant(value, p + 1), p, st.letter, 3, false);
+        return Scientific(RoundedTo(value, single, p + 1), p, st.letter, 3, false);
     }
     case 'G':
         if (st.precision.value_or(0) > 0) {
-            return General(RoundedToSignificant(value, *st.precision), *st.precision, st.letter == 'g' ? 'e' : 'E');
+            return General(RoundedTo(value, single, *st.precision), *st.precision, st.letter == 'g' ? 'e' : 'E');
         }
         [[fallthrough]];
     case 'R':
@@ -489,7 +501,7 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
         if (Upper(st->letter) == 'D' || Upper(st->letter) == 'X') throw FormatException("Format specifier was invalid.");
         return StandardFloating(value, single, *st);
     }
-    return Custom(ExactDigits(value, Magnitude(value) + 40), format);
+    return Custom(SourceDigits(value, single, Magnitude(value) + 40), format);
 }
 
 } // namespace base::number

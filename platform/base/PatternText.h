@@ -78,6 +78,7 @@ inline bool ReadDigits(std::string_view text, size_t& pos, size_t minDigits, siz
     size_t i = pos;
     value = 0;
     while (i < text.size() && i - pos < maxDigits && IsDigit(text[i])) {
+        if (value > 99'999'999'999'999'999) return false;  // more digits than any field holds
         value = value * 10 + (text[i] - '0');
         ++i;
     }

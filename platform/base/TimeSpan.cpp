@@ -184,8 +184,9 @@ bool ParseBody(std::string_view text, size_t& pos, int64_t& ticks) {
         return false;
     }
     if (pos == text.size()) {  // days alone
+        if (first > 10'675'199) return false;
         ticks = first * TimeSpan::TicksPerDay;
-        return first <= 10'675'199;
+        return true;
     }
     int64_t days = 0;
     int64_t hours = first;
@@ -209,8 +210,10 @@ bool ParseBody(std::string_view text, size_t& pos, int64_t& ticks) {
     if (hours > 23 || minutes > 59 || seconds > 59 || days > 10'675'199) {
         return false;
     }
-    ticks = days * TimeSpan::TicksPerDay + hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute +
-            seconds * TimeSpan::TicksPerSecond + fraction;
+    const __int128 total = static_cast<__int128>(days) * TimeSpan::TicksPerDay + hours * TimeSpan::TicksPerHour +
+                           minutes * TimeSpan::TicksPerMinute + seconds * TimeSpan::TicksPerSecond + fraction;
+    if (total > std::numeric_limits<int64_t>::max()) return false;
+    ticks = static_cast<int64_t>(total);
     return true;
 }
 

@@ -60,6 +60,14 @@ TEST(Invariant, NumericFormatStrings) {
     }
 }
 
+TEST(Invariant, FloatsFormatFromTheirSevenDigits) {
+    EXPECT_EQ(Invariant::ToString(2.675f, "F2"), "2.68");  // the double 2.675 is just below and gives 2.67
+    EXPECT_EQ(Invariant::ToString(0.1f, "0.0000000000"), "0.1000000000");
+    EXPECT_EQ(Invariant::ToString(1.0f / 3, "E8"), "3.33333300E-001");
+    EXPECT_EQ(Invariant::ToString(16777217.0f, "F0"), "16777220");
+    EXPECT_EQ(Invariant::ToString(0.1f, "R"), "0.1");
+}
+
 TEST(Invariant, IntegerFormatStrings) {
     EXPECT_EQ(Invariant::ToString(7, "D2"), "07");
     EXPECT_EQ(Invariant::ToString(-7, "D3"), "-007");

@@ -97,13 +97,14 @@ TEST(TimeSpan, ParsesClockAndDayForms) {
         {"3", TimeSpan::FromDays(3)},
         {"00:00:01.25", TimeSpan::FromMilliseconds(1250)},
         {"00:00:00.0000001", TimeSpan(1)},
+        {"10675199.02:48:05.4775807", TimeSpan::MaxValue},
     };
     for (const Case& c : cases) {
         TimeSpan parsed;
         ASSERT_TRUE(TimeSpan::TryParse(c.text, parsed)) << c.text;
         EXPECT_EQ(parsed, c.expected) << c.text;
     }
-    for (const char* bad : {"", "24:00:00", "01:60", "1:2:3:4", "a", "01:02:", "1.", "00:00:00.12345678"}) {
+    for (const char* bad : {"", "24:00:00", "01:60", "1:2:3:4", "a", "01:02:", "1.", "00:00:00.12345678", "11111111", "99999999.00:00", "10675199.23:00:00"}) {
         TimeSpan parsed = TimeSpan(42);
         EXPECT_FALSE(TimeSpan::TryParse(bad, parsed)) << bad;
         EXPECT_EQ(parsed, TimeSpan(42)) << bad;

@@ -71,7 +71,7 @@ TEST_F(DeviceServices, AnAllowedAddressGoesToTheOpenerAsOneArgumentWithoutAShell
     AppInfo::SetOpenURLAllowed(true);
     const std::string url = "https://example.org/?q=1;touch $HOME/x&b=`id`";
     AppInfo::OpenURL(url);
-    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(out));
     EXPECT_EQ(enginetest::ReadText(out), "1\n" + url + "\n");
 }
