@@ -7,6 +7,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "base/Base64.h"
+
 namespace servers {
 namespace {
 
@@ -41,42 +43,6 @@ const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<co
 
 } // namespace
 
-std::string base64Encode(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytesOf(bytes),
-                                  static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(written));
-    return out;
-}
-
-std::optional<std::string> base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    for (char c : text) {
-        bool valid = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                     c == '/' || c == '=';
-        if (!valid) {
-            return std::nullopt;
-        }
-    }
-    std::string out(3 * text.size() / 4, '\0');
-    int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytesOf(text),
-                                  static_cast<int>(text.size()));
-    if (written < 0) {
-        return std::nullopt;
-    }
-    std::size_t padding = 0;
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
-        ++padding;
-    }
-    if (padding > 2) {
-        return std::nullopt;
-    }
-    out.resize(static_cast<std::size_t>(written) - padding);
-    return out;
-}
-
 std::string encryptAesEnvelope(std::string_view plain, std::string_view keyText) {
     AesKey key = aesKey(keyText);
     std::string iv(IvLength, '\0');
@@ -95,12 +61,12 @@ std::string encryptAesEnvelope(std::string_view plain, std::string_view keyText)
     }
     std::string joined = iv;
     joined.append(reinterpret_cast<const char*>(cipherText.data()), static_cast<std::size_t>(length + finalLength));
-    return base64Encode(joined);
+    return base::Base64::Encode(joined);
 }
 
 std::optional<std::string> decryptAesEnvelope(std::string_view text, std::string_view keyText) {
     AesKey key = aesKey(keyText);
-    std::optional<std::string> joined = base64Decode(text);
+    std::optional<std::string> joined = base::Base64::DecodeToString(text);
     if (!joined || joined->size() < IvLength) {
         return std::nullopt;
     }

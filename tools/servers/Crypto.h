@@ -1,15 +1,10 @@
 #pragma once
-// Base64, the AES text envelope and random tokens (OpenSSL).
+// The AES text envelope and random tokens (OpenSSL); Base64 is platform/base's.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace servers {
-
-/// Standard Base64 (A-Z a-z 0-9 + /, "=" padding, no line breaks).
-std::string base64Encode(std::string_view bytes);
-/// Decodes standard Base64; nothing when the text is not Base64.
-std::optional<std::string> base64Decode(std::string_view text);
 
 /// The AES text envelope: Base64 of a fresh random 16-byte IV followed by the AES-CBC-PKCS#7 ciphertext of
 /// `plain`. The key is the UTF-8 bytes of `keyText` cut to 32; 32/24/16 bytes select AES-256/192/128.

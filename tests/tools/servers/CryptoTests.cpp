@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Base64.h"
 #include "servers/Crypto.h"
 #include "support/TempDir.h"
 
@@ -26,7 +27,7 @@ std::string hex(const std::string& bytes) {
 TEST(CryptoTests, TheEnvelopeIsAFreshIvThenAes256CbcOfThePlainText) {
     const std::string plain = R"({"KeysDefaultValue":3,"name":"Zoë"})";
     std::string envelope = encryptAesEnvelope(plain, Key);
-    std::optional<std::string> joined = base64Decode(envelope);
+    std::optional<std::string> joined = base::Base64::DecodeToString(envelope);
     ASSERT_TRUE(joined);
     ASSERT_EQ(joined->size(), 16u + 48u);
 
@@ -56,7 +57,7 @@ TEST(CryptoTests, WhatCannotBeDecryptedGivesNothing) {
     std::string envelope = encryptAesEnvelope("secret", Key);
     EXPECT_FALSE(decryptAesEnvelope(envelope, "another key of thirty-two chars!"));
     EXPECT_FALSE(decryptAesEnvelope("not base64!", Key));
-    EXPECT_FALSE(decryptAesEnvelope(base64Encode("short"), Key));
+    EXPECT_FALSE(decryptAesEnvelope(base::Base64::Encode(std::string_view("short")), Key));
     EXPECT_FALSE(decryptAesEnvelope(R"({"plain":"json"})", Key));
     EXPECT_THROW(encryptAesEnvelope("x", "short key"), std::invalid_argument);
 }
