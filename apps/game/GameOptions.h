@@ -1,0 +1,20 @@
+#pragma once
+// Command line of the game: --offscreen, --frames N, --screenshot FILE, --data DIR; everything else
+// (and --data) goes on to the engine.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+    bool offscreen = false;
+    /// Frames to run headless (fixed 1/60 s steps); none runs in real time until quit.
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dataDir;
+    /// Arguments for engine::Application::Init, the program name first.
+    std::vector<std::string> engineArgs;
+    std::string error;
+
+    /// False with `error` set when an option lacks its value or a number is bad.
+    static bool Parse(int argc, char** argv, GameOptions& out);
+};

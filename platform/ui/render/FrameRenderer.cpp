@@ -1,0 +1,140 @@
+#include "ui/render/FrameRenderer.h"
+
+#include "engine/GameObject.h"
+#include "ui/Camera.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Graphic.h"
+#include "ui/ImageEffect.h"
+#include "ui/Mask.h"
+#include "ui/RectTransform.h"
+#include "ui/Renderer.h"
+#include "ui/SortingLayer.h"
+#include "ui/render/RenderDevice.h"
+
+#include <algorithm>
+
+namespace ui {
+
+using engine::Rect;
+
+namespace {
+
+/// Screen-aligned bounds of a rect transform.
+Rect ScreenBounds(const RectTransform& rt) {
+    auto c = rt.GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->xMin(), b.xMin()), y0 = std::max(a->yMin(), b.yMin());
+    float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+void DrawTree(engine::GameObject& go, RenderDevice& device, float alpha, std::optional<Rect> clip, float scale) {
+    if (!go.activeInHierarchy()) return;
+    bool clipsChildren = false;
+    bool hideOwnGraphic = false;
+    for (auto& c : go.components()) {
+        engine::Component* comp = c.get();
+        if (!comp->enabled()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            clipsChildren = true;
+            hideOwnGraphic = !m->showMaskGraphic;
+        } else if (dynamic_cast<RectMask2D*>(comp)) {
+            clipsChildren = true;
+        }
+    }
+    if (alpha <= 0.001f) return;
+    std::optional<Rect> childClip = clip;
+    RectTransform* rt = RectOf(&go);
+    if (clipsChildren && rt) childClip = Intersect(clip, ScreenBounds(*rt));
+    // A Mask's own graphic lies inside its own clip.
+    if (!hideOwnGraphic) {
+        for (auto& c : go.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->isActiveAndEnabled()) continue;
+            if (device.clip() != clip) device.SetClip(clip);
+            UIDrawContext ctx{device, alpha, scale};
+            g->Draw(ctx);
+        }
+    }
+    for (auto& child : go.children()) DrawTree(*child, device, alpha, childClip, scale);
+}
+
+void DrawStage(const Camera& cam, RenderDevice& device) {
+    std::vector<Renderer*> list;
+    for (Renderer* r : Renderer::all()) {
+        int layer = r->gameObject()->layer;
+        if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+        list.push_back(r);
+    }
+    struct Key {
+        int layer;
+        int order;
+        float z;
+        uint64_t serial;
+    };
+    std::vector<std::pair<Key, Renderer*>> keyed;
+    keyed.reserve(list.size());
+    for (Renderer* r : list) {
+        keyed.push_back({{SortingLayer::GetLayerValueFromName(r->sortingLayerName), r->sortingOrder,
+                          r->transform()->position().z, r->serial()},
+                         r});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first.layer != b.first.layer) return a.first.layer < b.first.layer;
+        if (a.first.order != b.first.order) return a.first.order < b.first.order;
+        if (a.first.z != b.first.z) return a.first.z > b.first.z; // farther first
+        return a.first.serial < b.first.serial;
+    });
+    for (auto& [key, r] : keyed) r->Render(cam, device);
+}
+
+void RunEffects(const Camera& cam, RenderDevice& device) {
+    for (auto& c : cam.gameObject()->components()) {
+        auto* e = dynamic_cast<ImageEffect*>(c.get());
+        if (!e || !e->isActiveAndEnabled()) continue;
+        device.SetClip(std::nullopt);
+        ImagePass pass(device, cam);
+        e->OnRenderImage(pass);
+    }
+}
+
+} // namespace
+
+void FrameRenderer::DrawCanvas(Canvas& canvas, RenderDevice& device) {
+    float alpha = CanvasGroup::AlphaOf(canvas.gameObject()->parent());
+    DrawTree(*canvas.gameObject(), device, alpha, std::nullopt, canvas.scaleFactor());
+    device.SetClip(std::nullopt);
+}
+
+void FrameRenderer::DrawFrame(RenderDevice& device) {
+    device.Clear(engine::Color::black());
+    std::vector<Canvas*> canvases = Canvas::DrawOrder();
+    for (Camera* cam : Camera::allCameras()) {
+        if (cam->clearFlags == CameraClearFlags::SolidColor) device.Clear(cam->backgroundColor);
+        DrawStage(*cam, device);
+        for (Canvas* c : canvases) {
+            if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera.Get() == cam) DrawCanvas(*c, device);
+        }
+        RunEffects(*cam, device);
+    }
+    for (Canvas* c : canvases) {
+        Camera* cam = c->renderMode == RenderMode::ScreenSpaceCamera ? c->worldCamera.Get() : nullptr;
+        if (!cam || !cam->isActiveAndEnabled()) DrawCanvas(*c, device);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,234 @@
+#include "ui/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace ui {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+/// The colour a material lays over the texture, and with which variant.
+struct Pass {
+    TextureVariant variant;
+    Color color;
+};
+
+} // namespace
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height)
+    : _renderer(renderer), _width(width), _height(height) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::Clear(Color color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip.reset();
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(_renderer);
+    _drawCalls = 0;
+}
+
+void RenderDevice::SetClip(const std::optional<Rect>& screenRect) {
+    _clip = screenRect;
+    if (!screenRect) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(screenRect->xMin()));
+    int x1 = static_cast<int>(std::ceil(screenRect->xMax()));
+    int y0 = static_cast<int>(std::floor(_height - screenRect->yMax()));
+    int y1 = static_cast<int>(std::ceil(_height - screenRect->yMin()));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1}; // empty clip: nothing visible
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void RenderDevice::FillRect(Rect screen, Color color) {
+    DrawQuad({Vector2{screen.xMin(), screen.yMin()}, Vector2{screen.xMin(), screen.yMax()},
+              Vector2{screen.xMax(), screen.yMax()}, Vector2{screen.xMax(), screen.yMin()}},
+             nullptr, Rect{0, 0, 1, 1}, color);
+}
+
+void RenderDevice::DrawQuad(const std::array<Vector2, 4>& corners, Texture* texture, Rect uv, Color color,
+                            const Material* material) {
+    if (color.a <= 0.001f) return;
+    ShaderKind kind = material ? material->kind() : ShaderKind::Default;
+    if (material && (material->mainTextureOffset.x != 0 || material->mainTextureOffset.y != 0)) {
+        uv.x += material->mainTextureOffset.x;
+        uv.y += material->mainTextureOffset.y;
+    }
+    switch (kind) {
+    case ShaderKind::Silhouette: {
+        Color fill = material->GetColor("_FillColor", Color::white());
+        DrawQuadVariant(corners, texture, uv, Color{fill.r, fill.g, fill.b, fill.a * color.a},
+                        TextureVariant::Silhouette);
+        return;
+    }
+    case ShaderKind::Grayscale: {
+        float amount = std::clamp(material->GetFloat("_Amount", 1.0f), 0.0f, 1.0f);
+        if (amount < 1) DrawQuadVariant(corners, texture, uv, color, TextureVariant::Normal);
+        DrawQuadVariant(corners, texture, uv, Color{color.r, color.g, color.b, color.a * amount},
+                        TextureVariant::Grayscale);
+        return;
+    }
+    case ShaderKind::Fader: {
+        DrawQuadVariant(corners, texture, uv, color, TextureVariant::Normal);
+        Color fader = material->GetColor("_FaderColor", Color::clear());
+        float amount = std::clamp(material->GetFloat("_Amount", 1.0f), 0.0f, 1.0f);
+        DrawQuadVariant(corners, texture, uv, Color{fader.r, fader.g, fader.b, fader.a * amount * color.a},
+                        TextureVariant::Silhouette);
+        return;
+    }
+    default:
+        DrawQuadVariant(corners, texture, uv, color, TextureVariant::Normal);
+    }
+}
+
+void RenderDevice::DrawQuadVariant(const std::array<Vector2, 4>& corners, Texture* texture, Rect uv, Color color,
+                                   TextureVariant variant) {
+    if (color.a <= 0.001f) return;
+    // Texture coordinates beyond [0,1] wrap: split the quad where they cross a whole number.
+    float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
+    bool wraps = texture && (std::floor(u0) != std::floor(u1 - 1e-6f) || std::floor(v0) != std::floor(v1 - 1e-6f) ||
+                             u0 < 0 || v0 < 0 || u1 > 1.0001f || v1 > 1.0001f);
+    if (!wraps || uv.width <= 0 || uv.height <= 0) {
+        DrawQuadPlain(corners, texture, uv, color, variant);
+        return;
+    }
+    auto lerp = [&](float s, float t) {
+        Vector2 bottom = Vector2::Lerp(corners[0], corners[3], s);
+        Vector2 top = Vector2::Lerp(corners[1], corners[2], s);
+        return Vector2::Lerp(bottom, top, t);
+    };
+    for (float ua = u0; ua < u1 - 1e-6f;) {
+        float ub = std::min(u1, std::floor(ua) + 1);
+        for (float va = v0; va < v1 - 1e-6f;) {
+            float vb = std::min(v1, std::floor(va) + 1);
+            float s0 = (ua - u0) / uv.width, s1 = (ub - u0) / uv.width;
+            float t0 = (va - v0) / uv.height, t1 = (vb - v0) / uv.height;
+            float fu = std::floor(ua), fv = std::floor(va);
+            DrawQuadPlain({lerp(s0, t0), lerp(s0, t1), lerp(s1, t1), lerp(s1, t0)}, texture,
+                          Rect::MinMax(ua - fu, va - fv, ub - fu, vb - fv), color, variant);
+            va = vb;
+        }
+        ua = ub;
+    }
+}
+
+void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* texture, Rect uv, Color color,
+                                 TextureVariant variant) {
+    if (!texture) texture = Texture::White().get();
+    SDL_Texture* tex = texture->DeviceTexture(_renderer, variant);
+    if (!tex) return;
+    ++_drawCalls;
+    bool axisAligned = Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[0].y, c[3].y) && Near(c[1].y, c[2].y);
+    SDL_Color sc = ToSdl(color);
+    if (axisAligned) {
+        float tw = float(texture->width()), th = float(texture->height());
+        SDL_Rect src{static_cast<int>(std::lround(uv.xMin() * tw)), static_cast<int>(std::lround((1 - uv.yMax()) * th)), 0, 0};
+        src.w = static_cast<int>(std::lround(uv.xMax() * tw)) - src.x;
+        src.h = static_cast<int>(std::lround((1 - uv.yMin()) * th)) - src.y;
+        // Thin slices still sample one texel (a 1x1 texture has nothing finer).
+        src.w = std::max(1, std::min(src.w, texture->width() - std::min(src.x, texture->width() - 1)));
+        src.h = std::max(1, std::min(src.h, texture->height() - std::min(src.y, texture->height() - 1)));
+        src.x = std::min(src.x, texture->width() - 1);
+        src.y = std::min(src.y, texture->height() - 1);
+        float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
+        float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+        int flip = SDL_FLIP_NONE;
+        if (c[3].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (c[1].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
+        // Clip here: the software renderer drops scaled copies that its clip rectangle cuts.
+        if (_clip) {
+            float cx0 = std::max(x0, _clip->xMin()), cx1 = std::min(x1, _clip->xMax());
+            float cy0 = std::max(y0, _clip->yMin()), cy1 = std::min(y1, _clip->yMax());
+            if (cx1 <= cx0 || cy1 <= cy0) return;
+            if (texture->width() > 1 || texture->height() > 1) {
+                // Source texels per screen pixel; a flipped copy maps the other way round.
+                float sx = src.w / (x1 - x0), sy = src.h / (y1 - y0);
+                float left = (flip & SDL_FLIP_HORIZONTAL) ? x1 - cx1 : cx0 - x0;
+                float right = (flip & SDL_FLIP_HORIZONTAL) ? cx0 - x0 : x1 - cx1;
+                float top = (flip & SDL_FLIP_VERTICAL) ? cy0 - y0 : y1 - cy1;
+                float bottom = (flip & SDL_FLIP_VERTICAL) ? y1 - cy1 : cy0 - y0;
+                int l = int(std::lround(left * sx)), r = int(std::lround(right * sx));
+                int t = int(std::lround(top * sy)), b = int(std::lround(bottom * sy));
+                src = {src.x + l, src.y + t, std::max(1, src.w - l - r), std::max(1, src.h - t - b)};
+            }
+            x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
+        }
+        SDL_FRect dst{x0, _height - y1, x1 - x0, y1 - y0};
+        SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(tex, sc.a);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(_renderer, tex, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    SDL_Vertex v[4];
+    Vector2 uvs[4] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {c[i].x, _height - c[i].y};
+        v[i].color = sc;
+        v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, tex, v, 4, indices, 6);
+}
+
+void RenderDevice::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                 const Material* material) {
+    ShaderKind kind = material ? material->kind() : ShaderKind::Default;
+    switch (kind) {
+    case ShaderKind::Silhouette:
+        DrawTrianglesVariant(texture, vertices, indices, material->GetColor("_FillColor"), TextureVariant::Silhouette);
+        return;
+    case ShaderKind::Grayscale:
+        DrawTrianglesVariant(texture, vertices, indices, Color::white(), TextureVariant::Grayscale);
+        return;
+    case ShaderKind::Fader: {
+        DrawTrianglesVariant(texture, vertices, indices, Color::white(), TextureVariant::Normal);
+        Color fader = material->GetColor("_FaderColor", Color::clear());
+        fader.a *= std::clamp(material->GetFloat("_Amount", 1.0f), 0.0f, 1.0f);
+        DrawTrianglesVariant(texture, vertices, indices, fader, TextureVariant::Silhouette);
+        return;
+    }
+    default:
+        DrawTrianglesVariant(texture, vertices, indices, Color::white(), TextureVariant::Normal);
+    }
+}
+
+void RenderDevice::DrawTrianglesVariant(Texture* texture, const std::vector<Vertex>& vertices,
+                                        const std::vector<int>& indices, Color tint, TextureVariant variant) {
+    if (vertices.empty() || indices.empty() || tint.a <= 0.001f) return;
+    if (!texture) texture = Texture::White().get();
+    SDL_Texture* tex = texture->DeviceTexture(_renderer, variant);
+    if (!tex) return;
+    ++_drawCalls;
+    std::vector<SDL_Vertex> sv(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        Color c = v.color;
+        if (variant == TextureVariant::Silhouette) c = Color{tint.r, tint.g, tint.b, tint.a * c.a};
+        sv[i].position = {v.position.x, _height - v.position.y};
+        sv[i].color = ToSdl(c);
+        sv[i].tex_coord = {v.uv.x, 1 - v.uv.y};
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(_renderer, tex, sv.data(), static_cast<int>(sv.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+} // namespace ui

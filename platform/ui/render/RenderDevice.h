@@ -1,0 +1,61 @@
+#pragma once
+// Drawing on the current frame through an SDL renderer. Coordinates are screen pixels with the
+// origin at the bottom left (y up), as the stage and canvases use them; the device flips them.
+#include "engine/Math.h"
+#include "ui/Material.h"
+#include "ui/render/Texture.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace ui {
+
+struct Vertex {
+    engine::Vector2 position; // screen pixels, y up
+    engine::Color color = engine::Color::white();
+    engine::Vector2 uv;       // texture coordinates, v up
+};
+
+class RenderDevice {
+public:
+    RenderDevice(SDL_Renderer* renderer, int width, int height);
+
+    SDL_Renderer* sdl() const { return _renderer; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    /// Counts draw calls since the last Clear (for benchmarks and tests).
+    int drawCalls() const { return _drawCalls; }
+
+    void Clear(engine::Color color);
+    /// Restricts drawing to a screen rectangle; nullopt draws everywhere.
+    void SetClip(const std::optional<engine::Rect>& screenRect);
+    const std::optional<engine::Rect>& clip() const { return _clip; }
+
+    /// A textured quad. Corners bl, tl, tr, br in screen pixels; uv is the normalised texture
+    /// rectangle (v up); texture nullptr draws the colour. The material's kind decides how.
+    void DrawQuad(const std::array<engine::Vector2, 4>& corners, Texture* texture, engine::Rect uv,
+                  engine::Color color, const Material* material = nullptr);
+    /// Textured triangles (indices into vertices, three per triangle).
+    void DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       const Material* material = nullptr);
+    void FillRect(engine::Rect screen, engine::Color color);
+
+private:
+    void DrawQuadVariant(const std::array<engine::Vector2, 4>& corners, Texture* texture, engine::Rect uv,
+                         engine::Color color, TextureVariant variant);
+    void DrawQuadPlain(const std::array<engine::Vector2, 4>& corners, Texture* texture, engine::Rect uv,
+                       engine::Color color, TextureVariant variant);
+    void DrawTrianglesVariant(Texture* texture, const std::vector<Vertex>& vertices,
+                              const std::vector<int>& indices, engine::Color tint, TextureVariant variant);
+
+    SDL_Renderer* _renderer;
+    int _width;
+    int _height;
+    int _drawCalls = 0;
+    std::optional<engine::Rect> _clip;
+};
+
+} // namespace ui

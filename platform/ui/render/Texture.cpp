@@ -1,0 +1,109 @@
+#include "ui/render/Texture.h"
+
+#include "engine/Debug.h"
+#include "ui/render/DeviceRegistry.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace ui {
+
+Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)) {
+    if (!surface) return;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        _surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+    } else {
+        _surface = surface;
+    }
+    DeviceRegistry::Add(this);
+}
+
+Texture::~Texture() {
+    DeviceRegistry::Remove(this);
+    ReleaseDevice();
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        engine::Debug::LogError("[Texture] cannot load " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture>(s, path);
+}
+
+std::shared_ptr<Texture> Texture::Solid(int width, int height, engine::Color32 c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    return std::make_shared<Texture>(s, "solid");
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static std::shared_ptr<Texture> white = Solid(1, 1, {255, 255, 255, 255});
+    return white;
+}
+
+int Texture::width() const { return _surface ? _surface->w : 0; }
+int Texture::height() const { return _surface ? _surface->h : 0; }
+
+engine::Color32 Texture::GetPixel(int x, int y) const {
+    if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return {0, 0, 0, 0};
+    auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
+    const uint8_t* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+namespace {
+
+SDL_Surface* MakeVariant(SDL_Surface* src, TextureVariant variant) {
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!out) return nullptr;
+    for (int y = 0; y < out->h; ++y) {
+        auto* p = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x, p += 4) {
+            if (variant == TextureVariant::Silhouette) {
+                p[0] = p[1] = p[2] = 255;
+            } else {
+                auto grey = static_cast<uint8_t>(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2] + 0.5f);
+                p[0] = p[1] = p[2] = grey;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant variant) {
+    if (!_surface || !renderer) return nullptr;
+    if (renderer != _renderer) {
+        ReleaseDevice();
+        _renderer = renderer;
+    }
+    auto& slot = _device[static_cast<int>(variant)];
+    if (slot) return slot;
+    if (variant == TextureVariant::Normal) {
+        slot = SDL_CreateTextureFromSurface(renderer, _surface);
+    } else {
+        SDL_Surface* v = MakeVariant(_surface, variant);
+        if (v) {
+            slot = SDL_CreateTextureFromSurface(renderer, v);
+            SDL_FreeSurface(v);
+        }
+    }
+    if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    return slot;
+}
+
+void Texture::ReleaseDevice() {
+    for (auto& t : _device) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    _renderer = nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+// A picture in memory (RGBA, 8 bits per channel) and the device textures made from it.
+//
+// The pixels stay in a CPU surface, so a texture can be loaded before a display exists and read by
+// tests; the device copy is made on first draw and dropped when the device changes. Variants for
+// materials (grey-scale, a white silhouette) are made once per texture and kept.
+#include "engine/Math.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace ui {
+
+enum class TextureVariant : int32_t { Normal = 0, Grayscale = 1, Silhouette = 2, Count = 3 };
+
+class Texture {
+public:
+    /// Takes ownership of `surface` (converted to RGBA32 when needed). Null gives an empty texture.
+    explicit Texture(SDL_Surface* surface, std::string name = "");
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Loads a PNG (or any format SDL_image reads); nullptr and an error in the log on failure.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    /// A texture of one colour.
+    static std::shared_ptr<Texture> Solid(int width, int height, engine::Color32 color);
+    /// The shared 1x1 white texture used to draw untextured rectangles.
+    static std::shared_ptr<Texture> White();
+
+    const std::string& name() const { return _name; }
+    int width() const;
+    int height() const;
+    /// Pixel at (x, y) with y counted from the top row; transparent outside.
+    engine::Color32 GetPixel(int x, int y) const;
+    SDL_Surface* surface() const { return _surface; }
+
+    /// The device texture of a variant, made on first use for `renderer`.
+    SDL_Texture* DeviceTexture(SDL_Renderer* renderer, TextureVariant variant = TextureVariant::Normal);
+    /// Drops device copies (the renderer is going away).
+    void ReleaseDevice();
+
+private:
+    SDL_Surface* _surface = nullptr;
+    std::string _name;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _device[static_cast<int>(TextureVariant::Count)] = {};
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace ui

@@ -1,0 +1,131 @@
+#include "UITest.h"
+
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Mask.h"
+#include "ui/Text.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+
+using engine::Color;
+using engine::Color32;
+using engine::Vector2;
+using namespace ui;
+
+namespace {
+
+class RenderTest : public uitest::UITest {};
+
+// Canvas units map to screen pixels at half scale: canvas (x, y) from the centre is screen
+// (270 + x / 2, 480 + y / 2).
+
+TEST_F(RenderTest, ImagesLandOnTheirRectsAtTheCanvasScale) {
+    Canvas* canvas = MakeCanvas();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    auto* red = MakeWidget<Image>(canvas->transform(), {-200, 0}, {200, 200});
+    red->color = Color::red();
+    auto* blue = MakeWidget<Image>(canvas->transform(), {200, 0}, {200, 200});
+    blue->color = Color::blue();
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(170, 480), {255, 0, 0, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(370, 480), {0, 0, 255, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), {0, 0, 0, 255})); // the gap
+    EXPECT_TRUE(uitest::Near(Pixel(170, 540), {0, 0, 0, 255})); // above the red one (ends at y 530)
+}
+
+TEST_F(RenderTest, GroupAlphaFadesEverythingBelow) {
+    Canvas* canvas = MakeCanvas();
+    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    auto* white = MakeWidget<Image>(canvas->transform(), {0, 0}, {200, 200});
+    white->color = Color::white();
+    Step();
+    Color32 p = Pixel(270, 480);
+    EXPECT_NEAR(p.r, 128, 3);
+}
+
+TEST_F(RenderTest, FilledImageDrawsOnlyItsFilledPart) {
+    Canvas* canvas = MakeCanvas();
+    auto* bar = MakeWidget<Image>(canvas->transform(), {0, 0}, {400, 100});
+    bar->color = Color::green();
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0.25f); // screen x 170..220
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(180, 480), {0, 255, 0, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(260, 480), {0, 0, 0, 255}));
+
+    bar->fillMethod = Image::FillMethod::Radial360;
+    bar->fillOrigin = 2; // top, clockwise: a quarter covers the upper-right part
+    bar->SetFillAmount(0.25f);
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(330, 500), {0, 255, 0, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(210, 500), {0, 0, 0, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(330, 460), {0, 0, 0, 255}));
+}
+
+int InkPixels(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (ui::Display::ReadPixel(x, y).r > 128) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(RenderTest, LabelsInkInsideTheirRectInLatinAndCyrillic) {
+    Canvas* canvas = MakeCanvas();
+    auto* latin = MakeWidget<Text>(canvas->transform(), {0, 200}, {800, 120});
+    latin->SetFontSize(60);
+    latin->SetText("Hello <b>world</b>");
+    auto* cyrillic = MakeWidget<Text>(canvas->transform(), {0, -200}, {800, 120});
+    cyrillic->SetFontSize(60);
+    cyrillic->SetText("Привет, <color=#FF0000>мир</color>");
+    Step();
+    // Latin rect: screen x 70..470, y 550..610; Cyrillic: y 350..410.
+    EXPECT_GT(InkPixels(70, 550, 470, 610), 300);
+    EXPECT_GT(InkPixels(70, 350, 470, 410), 300);
+    EXPECT_EQ(InkPixels(0, 620, 540, 700), 0);
+    EXPECT_EQ(InkPixels(0, 420, 540, 540), 0);
+    // The coloured word is red: some pixels with red ink and no green.
+    int red = 0;
+    for (int y = 350; y < 410; ++y) {
+        for (int x = 70; x < 470; ++x) {
+            Color32 p = Pixel(x, y);
+            if (p.r > 200 && p.g < 60) ++red;
+        }
+    }
+    EXPECT_GT(red, 50);
+}
+
+TEST_F(RenderTest, MaskClipsChildrenToItsRect) {
+    Canvas* canvas = MakeCanvas();
+    auto* viewport = MakeWidget<Image>(canvas->transform(), {0, 0}, {200, 200});
+    viewport->color = Color::blue();
+    viewport->gameObject()->AddComponent<Mask>();
+    auto* big = MakeWidget<Image>(viewport->transform(), {0, 0}, {600, 600});
+    big->color = Color::red();
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), {255, 0, 0, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(270, 560), {0, 0, 0, 255})); // inside the child, outside the mask
+    EXPECT_TRUE(uitest::Near(Pixel(140, 480), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, SavedFrameIsAPngOfTheScreen) {
+    Canvas* canvas = MakeCanvas();
+    MakeWidget<Image>(canvas->transform(), {0, 0}, {200, 200})->color = Color::white();
+    Step();
+    testsupport::TempDir dir;
+    auto path = (dir / "frame.png").string();
+    ASSERT_TRUE(Display::SaveFrame(path));
+    auto texture = Texture::Load(path);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 540);
+    EXPECT_EQ(texture->height(), 960);
+    EXPECT_EQ(texture->GetPixel(270, 480).r, 255);
+    EXPECT_EQ(texture->GetPixel(10, 10).r, 0);
+}
+
+} // namespace
