@@ -41,6 +41,7 @@ struct DeviceState {
     std::optional<int32_t> width, height;
     std::optional<float> dpi;
     std::optional<Rect> safeArea;
+    std::optional<ScreenOrientation> orientation;
     std::string clipboard;
     std::function<std::string()> clipboardRead;
     std::function<void(const std::string&)> clipboardWrite;
@@ -287,6 +288,13 @@ void Screen::SetSize(int32_t width, int32_t height) {
 
 void Screen::SetDpi(float dpi) { D().dpi = dpi; }
 void Screen::SetSafeArea(const Rect& area) { D().safeArea = area; }
+
+ScreenOrientation Screen::orientation() {
+    if (D().orientation) return *D().orientation;
+    return width() > height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation) { D().orientation = orientation; }
 
 // ---- Clipboard ----
 

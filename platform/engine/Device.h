@@ -62,6 +62,8 @@ public:
     static std::string operatingSystem();
 };
 
+enum class ScreenOrientation : int32_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 class Screen {
 public:
     /// Pixels; 1080 x 1920 until the render backend, app.json or a test sets them.
@@ -74,6 +76,9 @@ public:
     static void SetSize(int32_t width, int32_t height);
     static void SetDpi(float dpi);
     static void SetSafeArea(const Rect& area);
+    /// Portrait when the screen is at least as tall as it is wide, else LandscapeLeft, unless set.
+    static ScreenOrientation orientation();
+    static void SetOrientation(ScreenOrientation orientation);
 };
 
 class Clipboard {

@@ -131,6 +131,11 @@ TEST_F(DeviceServices, ScreenFromDefaultsSettingsAndSetters) {
     EXPECT_EQ(Screen::width(), 720);
     EXPECT_EQ(Screen::safeArea(), Rect(0, 40, 720, 1200));
     EXPECT_EQ(Screen::dpi(), 320.0f);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    Screen::SetOrientation(ScreenOrientation::LandscapeRight);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
 }
 
 TEST_F(DeviceServices, ClipboardKeepsTextOrUsesItsBackend) {
