@@ -1,0 +1,22 @@
+#pragma once
+// The one libcurl multi handle of the process, polled once per frame in the engine's Input phase.
+// Internal to net: WebRequest adds and removes itself.
+
+namespace net {
+
+class WebRequest;
+
+class CurlMulti {
+public:
+    /// Starts `request`'s transfer; the first request installs the frame hook.
+    static void Add(WebRequest& request);
+    /// Takes a request out (abort or destruction); nothing is reported for it.
+    static void Remove(WebRequest& request);
+    /// Advances every transfer without blocking and completes the finished ones. The frame hook
+    /// calls it; benchmarks and tools without a frame loop may call it too.
+    static void Poll();
+    /// Transfers in flight.
+    static int activeCount();
+};
+
+} // namespace net
