@@ -34,7 +34,8 @@ function(house_tests)
     HOUSE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HOUSE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     HOUSE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${bin} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;TALEWIND_PERSISTENT_PATH=${CMAKE_BINARY_DIR}/test-persistent")
 endfunction()
 
 # house_bench(NAME <bench> [DEPS <targets>...])

@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/ObjectSystem.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -176,6 +177,7 @@ void Application::Reset() {
     ObjectSystem::Reset();
     TaskScheduler::Reset();
     TimeState::Get().Reset();
+    Device::Reset();
     a.quitRequested = false;
     a.quitting = false;
     a.exitCode = 0;
