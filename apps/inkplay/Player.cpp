@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace inkplay {
@@ -284,6 +285,15 @@ void Player::command(const std::string& cmd) {
         s->state().LoadJson(saved_);
         replaceStory(std::move(s));
     }
+    else if (op == "load-state") {
+        std::ifstream in(baseDir_ + "/" + arg(1), std::ios::binary);
+        if (!in) exception("cannot read " + arg(1));
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        auto s = freshStory();
+        s->state().LoadJson(ss.str());
+        replaceStory(std::move(s));
+    }
     else if (op == "reset") {
         story_->ResetState();
         story_->state().storySeed = 0;
@@ -345,7 +355,8 @@ void Player::variablesDump() {
     }
 }
 
-std::string Player::runScript(const std::vector<std::string>& raw) {
+std::string Player::runScript(const std::vector<std::string>& raw, const std::string& baseDir) {
+    baseDir_ = baseDir;
     std::vector<std::string> cmds;
     for (const auto& l : raw) {
         std::string t = trim(l);

@@ -24,8 +24,11 @@ public:
     bool loadFailed() const { return story_->loadFailed(); }
     const std::string& loadError() const { return story_->loadError(); }
 
-    // Runs a script (one command a line); returns the transcript.
-    std::string runScript(const std::vector<std::string>& lines);
+    // Runs a script (one command a line); returns the transcript. Files named by commands
+    // (load-state) are relative to `baseDir`.
+    std::string runScript(const std::vector<std::string>& lines, const std::string& baseDir = ".");
+    // The story's current state as JSON.
+    std::string stateJson() { return story_->state().ToJson(); }
     // Plays with the seeded picker until the end or `maxChoices` picks.
     std::string runSeeded(long long seed, int maxChoices);
     // Bench mode: plays `runs` times from the start with seeds 1..runs; returns the summary line.
@@ -67,6 +70,7 @@ private:
     size_t printedErrors_ = 0;
     size_t printedWarnings_ = 0;
     std::string lastMarker_;
+    std::string baseDir_ = ".";
 };
 
 }  // namespace inkplay

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         std::string n;
         while (std::getline(in, n, ',')) lines.push_back(n);
     }
-    write(player.runScript(lines));
+    std::filesystem::path dir = std::filesystem::path(scriptPath).parent_path();
+    write(player.runScript(lines, dir.empty() ? std::string(".") : dir.string()));
     return 0;
 }

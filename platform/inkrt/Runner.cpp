@@ -49,6 +49,7 @@ void Runner::continueInternal(double millisecsLimit) {
         if (recursiveContinueCount == 1) batchObserving = true;
     }
     auto start = std::chrono::steady_clock::now();
+    stepsThisContinue = 0;
     bool endsInNewline = false;
     sawLookaheadUnsafeFunctionAfterNewline = false;
     try {
@@ -107,6 +108,8 @@ void Runner::reportEndOfContent() {
 }
 
 bool Runner::continueSingleStep() {
+    if (++stepsThisContinue > stepLimit)
+        error("the story ran " + std::to_string(stepLimit) + " steps without finishing a line (an endless loop?)");
     step();
     if (!story_.canContinue() && !st().callStack().elementIsEvaluateFromGame()) tryFollowDefaultInvisibleChoice();
     if (!inStringEvaluation()) {
@@ -185,8 +188,10 @@ void Runner::step() {
         }
     }
     nextContent();
-    if (node.kind == NodeKind::Control && (ControlCommand)node.sub == ControlCommand::StartThread)
+    if (node.kind == NodeKind::Control && (ControlCommand)node.sub == ControlCommand::StartThread) {
+        if (st().callStack().threads.size() >= kMaxThreads) error("too many threads");
         st().callStack().pushThread();
+    }
 }
 
 void Runner::visitContainer(uint32_t c, bool atStart) {

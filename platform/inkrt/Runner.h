@@ -69,7 +69,10 @@ public:
     bool isTruthy(const Value& v);
 
     // --- evaluation stack ---
-    void push(Value v) { st().evaluationStack.push_back(std::move(v)); }
+    void push(Value v) {
+        if (st().evaluationStack.size() >= kMaxEvaluationStack) error("evaluation stack overflow");
+        st().evaluationStack.push_back(std::move(v));
+    }
     Value pop();
     const Value& peek();
 
@@ -137,6 +140,11 @@ public:
     int recursiveContinueCount = 0;
     bool sawLookaheadUnsafeFunctionAfterNewline = false;
     bool evaluatingFunction = false;          // EvaluateFunction in progress
+    uint64_t stepLimit = 10'000'000;          // steps one Continue may take before it stops the story
+    uint64_t stepsThisContinue = 0;
+    static constexpr size_t kMaxCallDepth = 10'000;
+    static constexpr size_t kMaxThreads = 10'000;
+    static constexpr size_t kMaxEvaluationStack = 1'000'000;
     std::vector<uint8_t> defaultDeclared;     // by name id: 1 when a declared global
     std::vector<Value> defaultGlobals;        // by name id
     std::vector<uint32_t> declaredOrder;      // declared global names in order

@@ -87,6 +87,7 @@ void Runner::performDivert(const DivertInfo& dv) {
         s.divertedPointer = data().targets[dv.target].pointer;
     }
     if (dv.kind == DivertKind::Function || dv.kind == DivertKind::Tunnel) {
+        if (s.callStack().currentThread().callstack.size() >= kMaxCallDepth) error("call stack too deep (endless recursion?)");
         s.callStack().push(dv.kind == DivertKind::Function ? PushPopType::Function : PushPopType::Tunnel, 0,
                            (int)s.output().size());
     }
@@ -443,6 +444,7 @@ void Runner::callExternalFunction(uint32_t name, int args) {
             if (fallback == Pointer::kNone)
                 throw StepAbort{"Trying to call EXTERNAL function '" + fname +
                                 "' which has not been bound, and fallback ink function could not be found."};
+            if (st().callStack().currentThread().callstack.size() >= kMaxCallDepth) error("call stack too deep (endless recursion?)");
             st().callStack().push(PushPopType::Function, 0, (int)st().output().size());
             st().divertedPointer = {fallback, 0};
             return;

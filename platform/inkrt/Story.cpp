@@ -252,6 +252,8 @@ void Story::ResetState() {
     runner_->resetGlobals();
 }
 
+void Story::setStepLimit(uint64_t steps) { runner_->stepLimit = steps; }
+
 void Story::ResetCallstack() {
     runner_->forceEnd();
 }

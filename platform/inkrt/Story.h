@@ -88,6 +88,10 @@ public:
     std::vector<std::string> globalTags();
     int VisitCountAtPathString(std::string_view path) const { return state_->VisitCountAtPathString(path); }
 
+    // Most evaluation steps one Continue may take before it stops the story with an error
+    // (guards against endless loops in broken stories).
+    void setStepLimit(uint64_t steps);
+
     // A fresh state: globals back to their declared values, story at its start.
     void ResetState();
     void ResetCallstack();

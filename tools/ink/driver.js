@@ -106,6 +106,7 @@ let observed = [];
 let fallbacks = false;
 let saved = null;
 let lastMarker = '';
+const baseDir = scriptPath ? path.dirname(scriptPath) : '.';
 
 function installErrorHandler(s) {
   s.onError = (msg, type) => {
@@ -247,6 +248,15 @@ function command(cmd) {
       errorsSticky = false;
       applyBindings();
     }
+    else if (op === 'load-state') {
+      const s = freshStory();
+      installErrorHandler(s);
+      s.state.LoadJson(fs.readFileSync(path.join(baseDir, w[1]), 'utf8'));
+      story = s;
+      errorsSticky = false;
+      applyBindings();
+    }
+    else if (op === 'save-state') fs.writeFileSync(path.join(baseDir, w[1]), story.state.toJson());
     else if (op === 'reset') { story.ResetState(); story.state.storySeed = 0; story.state.previousRandom = 0; errorsSticky = false; }
     else if (op === 'flow') story.SwitchFlow(w[1]);
     else if (op === 'flow-default') story.SwitchToDefaultFlow();

@@ -28,6 +28,23 @@ function record(jsonFile, runArgs, expectedFile) {
   fs.writeFileSync(expectedFile, out);
 }
 
+// NAME.X.interop holds K: the reference state after the first K commands of NAME.X.script is
+// kept as NAME.X.state.json, and NAME.X.resume.script continues from it in a new story.
+function interop(jsonFile, base, k) {
+  const lines = fs.readFileSync(path.join(dir, base + '.script'), 'utf8').split('\n').map((l) => l.trim())
+    .filter((l) => l.length && !l.startsWith('//'));
+  const head = lines.slice(0, k), tail = lines.slice(k);
+  const stateName = base + '.state.json';
+  const tmp = path.join(dir, base + '.tmp.script');
+  fs.writeFileSync(tmp, head.concat(['save-state ' + stateName]).join('\n') + '\n');
+  execFileSync('node', [driver, jsonFile, '--script', tmp], { encoding: 'utf8' });
+  fs.unlinkSync(tmp);
+  const setup = head.filter((l) => ['bind', 'unbind', 'observe', 'fallbacks'].includes(l.split(/\s+/)[0]));
+  const resume = ['hold'].concat(setup, ['load-state ' + stateName], tail);
+  fs.writeFileSync(path.join(dir, base + '.resume.script'), resume.join('\n') + '\n');
+  record(jsonFile, ['--script', path.join(dir, base + '.resume.script')], path.join(dir, base + '.resume.expected'));
+}
+
 for (const f of fs.readdirSync(dir).sort()) {
   if (!f.endsWith('.ink')) continue;
   const name = f.slice(0, -4);
@@ -35,6 +52,10 @@ for (const f of fs.readdirSync(dir).sort()) {
   const jsonFile = path.join(dir, name + '.json');
   fs.writeFileSync(jsonFile, compile(path.join(dir, f)));
   const runs = fs.readdirSync(dir).filter((r) => (r === name + '.script' || (r.startsWith(name + '.') && (r.endsWith('.script') || r.endsWith('.seed')))) && r.split('.').length <= 3);
+  for (const r of fs.readdirSync(dir).filter((r) => r.startsWith(name + '.') && r.endsWith('.interop')).sort()) {
+    const base = r.slice(0, -'.interop'.length);
+    interop(jsonFile, base, parseInt(fs.readFileSync(path.join(dir, r), 'utf8'), 10));
+  }
   if (runs.length === 0) record(jsonFile, [], path.join(dir, name + '.expected'));
   for (const r of runs.sort()) {
     const base = r.replace(/\.(script|seed)$/, '');

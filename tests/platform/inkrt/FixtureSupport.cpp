@@ -36,7 +36,6 @@ std::vector<FixtureRun> fixtureRuns() {
         if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
         FixtureRun r;
         r.name = file.substr(0, file.size() - suffix.size());
-        if (r.name.find(".resume") != std::string::npos) continue;
         std::string story = r.name.substr(0, r.name.find('.'));
         r.story = fixtureDir() + "/" + story + ".json";
         r.expected = e.path().string();
@@ -60,7 +59,7 @@ std::string playRun(const FixtureRun& run) {
     if (run.seeded) return player.runSeeded(run.seed, run.maxChoices);
     std::vector<std::string> lines;
     if (!run.script.empty()) lines = readLines(run.script);
-    return player.runScript(lines);
+    return player.runScript(lines, fixtureDir());
 }
 
 std::vector<std::string> comparable(const std::string& transcript) {
