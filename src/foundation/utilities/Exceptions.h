@@ -33,3 +33,13 @@ public:
 };
 
 } // namespace Nimbrel::Utilities
+
+namespace Nimbrel::Utilities {
+
+/// No constructor of a type matches the arguments given.
+class MissingMethodException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Nimbrel::Utilities
