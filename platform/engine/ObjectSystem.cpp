@@ -95,7 +95,9 @@ void ObjectSystem::OnComponentAttached(Component& c) {
     if (!go->activeInHierarchy()) return;
     if (!c._awoken) {
         c._awoken = true;
+        ObjectRef<Component> alive(&c);
         Guarded([&] { c.Awake(); });
+        if (!alive) return;  // Awake destroyed the component or its object
     }
     if (c._enabled && !c._on && go->activeInHierarchy() && c._awoken) {
         c._on = true;
@@ -134,7 +136,7 @@ void ObjectSystem::Refresh(GameObject& go) {
     ObjectRef<GameObject> self(&go);
     if (desired) {
         // Enter parent-first: this object's components, then the children in order.
-        for (size_t i = 0; i < go._components.size() && self; ++i) {
+        for (size_t i = 0; self && i < go._components.size(); ++i) {
             OnComponentAttached(*go._components[i]);
         }
         for (size_t i = 0; self && i < go._children.size(); ++i) {
