@@ -43,3 +43,19 @@ public:
 };
 
 } // namespace Nimbrel::Utilities
+
+namespace Nimbrel::Utilities {
+
+/// A reference that must be set is missing (the checks components run when they wake).
+class UnassignedReferenceException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An engine object used in a way the engine does not allow (a scene object where a template belongs).
+class EngineException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Nimbrel::Utilities
