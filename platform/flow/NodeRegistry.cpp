@@ -1,0 +1,22 @@
+#include "flow/NodeRegistry.h"
+
+namespace flow {
+
+NodeRegistry& NodeRegistry::Default() {
+    static NodeRegistry* registry = new NodeRegistry;
+    return *registry;
+}
+
+void NodeRegistry::Register(std::string className, Factory factory) { _factories[std::move(className)] = std::move(factory); }
+
+bool NodeRegistry::Contains(std::string_view className) const {
+    return _factories.find(std::string(className)) != _factories.end();
+}
+
+std::unique_ptr<FlowNode> NodeRegistry::Create(std::string_view className) const {
+    auto it = _factories.find(std::string(className));
+    if (it == _factories.end() || !it->second) return nullptr;
+    return it->second();
+}
+
+} // namespace flow
