@@ -41,6 +41,17 @@ AesKey aesKey(std::string_view keyText) {
 
 const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
+std::string hexOf(const unsigned char* bytes, std::size_t count) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        out.push_back(Digits[bytes[i] >> 4]);
+        out.push_back(Digits[bytes[i] & 0x0f]);
+    }
+    return out;
+}
+
 } // namespace
 
 std::string encryptAesEnvelope(std::string_view plain, std::string_view keyText) {
@@ -90,14 +101,16 @@ std::string randomHex(std::size_t byteCount) {
     if (RAND_bytes(bytes.data(), static_cast<int>(byteCount)) != 1) {
         throw std::runtime_error("servers: random source failed");
     }
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(byteCount * 2);
-    for (unsigned char b : bytes) {
-        out.push_back(Digits[b >> 4]);
-        out.push_back(Digits[b & 0x0f]);
+    return hexOf(bytes.data(), bytes.size());
+}
+
+std::string sha256Hex(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("servers: SHA-256 failed");
     }
-    return out;
+    return hexOf(digest, length);
 }
 
 } // namespace servers

@@ -17,4 +17,7 @@ std::optional<std::string> decryptAesEnvelope(std::string_view text, std::string
 /// `byteCount` bytes from the cryptographic random source, as lowercase hexadecimal (2 digits a byte).
 std::string randomHex(std::size_t byteCount);
 
+/// The SHA-256 digest of `text` as 64 lowercase hexadecimal digits.
+std::string sha256Hex(std::string_view text);
+
 } // namespace servers

@@ -13,7 +13,7 @@ CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY, account_id TEXT NOT 
   UNIQUE(account_id, account_type));
 CREATE TABLE IF NOT EXISTS account_profiles(account INTEGER NOT NULL, profile TEXT NOT NULL,
   PRIMARY KEY(account, profile));
-CREATE TABLE IF NOT EXISTS tokens(token TEXT PRIMARY KEY, account INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens(token_sha256 TEXT PRIMARY KEY, account INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS profiles(id TEXT PRIMARY KEY, crystals INTEGER NOT NULL, tickets INTEGER NOT NULL,
   ad_count INTEGER NOT NULL, ad_time INTEGER NOT NULL, last_interstitial INTEGER NOT NULL,
   last_open_book TEXT NOT NULL, last_daily TEXT NOT NULL);
@@ -60,8 +60,8 @@ Session GameStore::authenticate(const httplib::Request& request) {
         throw unauthorized();
     }
     Statement session(_db, "SELECT accounts.id, accounts.active_profile FROM tokens JOIN accounts "
-                           "ON accounts.id = tokens.account WHERE tokens.token = ?");
-    if (!session.bindAll(header.substr(std::string(BearerPrefix).size())).step()) {
+                           "ON accounts.id = tokens.account WHERE tokens.token_sha256 = ?");
+    if (!session.bindAll(sha256Hex(header.substr(std::string(BearerPrefix).size()))).step()) {
         throw unauthorized();
     }
     return {session.integer(0), session.text(1)};
@@ -88,7 +88,8 @@ std::string GameStore::login(const std::string& accountId, const std::string& ac
     }
     grantDailyReward(profile, now);
     std::string token = randomHex(32);
-    Statement(_db, "INSERT INTO tokens(token, account) VALUES(?, ?)").bindAll(token, account).run();
+    // Only the token's digest is stored: the database never holds a usable token.
+    Statement(_db, "INSERT INTO tokens(token_sha256, account) VALUES(?, ?)").bindAll(sha256Hex(token), account).run();
     return token;
 }
 

@@ -1,5 +1,7 @@
 // The game server's login, token check, social bindings, profile choice, wallet and ad box.
 #include "ServerTestSupport.h"
+#include "servers/Crypto.h"
+#include "servers/Database.h"
 
 namespace servers::testing {
 namespace {
@@ -39,6 +41,15 @@ TEST_F(GameAccountTests, LoginIssuesATokenThatEveryOtherOperationAccepts) {
     EXPECT_EQ(_client.get(url("user/check")).status, 200);
     EXPECT_EQ(crystals(), 100);
     EXPECT_EQ(_client.get(url("user/tickets")).json()["tickets"], 3);
+}
+
+TEST_F(GameAccountTests, TheDatabaseKeepsOnlyDigestsOfTokens) {
+    std::string token = login();
+    Database database(_data / "game.sqlite");
+    Statement rows(database, "SELECT token_sha256 FROM tokens");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.text(0), sha256Hex(token));
+    EXPECT_NE(rows.text(0), token);
 }
 
 TEST_F(GameAccountTests, LoginRefusesAFormWithoutTheAccount) {

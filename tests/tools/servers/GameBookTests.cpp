@@ -108,6 +108,21 @@ TEST_F(GameBookTests, AnInkBookSaveCountsItsCrystalMovementsOnce) {
     EXPECT_EQ(named.status, 400) << "ink book ids are whole numbers";
 }
 
+TEST_F(GameBookTests, ARefusedInkBookSaveLeavesNoPartOfItsMovements) {
+    nlohmann::json good = {{"id", "dress"}, {"crystal_price", 30}, {"datetime", "2026-03-05 06:10:00"}, {"data", "x"}};
+    nlohmann::json bad = {{"id", "hat"}, {"crystal_price", -30}, {"datetime", "2026-03-05 06:11:00"}, {"data", "y"}};
+    Form form = saveForm(R"({"bookID":101})", "2026-03-05 06:30:00");
+    form.push_back({"paid_data", nlohmann::json{{"crystals", 0}, {"paid_items", {good, bad}}}.dump()});
+    Response refused = _client.post(url("user/game/inkBooks/101"), form);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(crystals(), 100);
+    EXPECT_EQ(_client.get(url("user/game/inkBooks/101")).status, 404);
+
+    form.back().second = nlohmann::json{{"crystals", 0}, {"paid_items", {good}}}.dump();
+    ASSERT_EQ(_client.post(url("user/game/inkBooks/101"), form).status, 200);
+    EXPECT_EQ(crystals(), 70) << "the first spend was not kept from the refused request";
+}
+
 TEST_F(GameBookTests, AnInkBookSetChapterStoresTheRecordAndTheLobbyChapter) {
     Form form = saveForm(R"({"bookID":102})", "2026-03-05 06:00:00");
     form.insert(form.begin(), {"chapter", "1"});
