@@ -30,7 +30,7 @@ void Screen::SetHeadlessSize(int w, int h) {
 Canvas* CanvasOf(const engine::GameObject* go) { return go ? go->GetComponentInParent<Canvas>() : nullptr; }
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+    EnsureRect(gameObject());
 }
 
 void Canvas::OnEnable() {

@@ -7,7 +7,7 @@
 namespace ui {
 
 void Graphic::Awake() {
-    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+    EnsureRect(gameObject());
 }
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

@@ -1,6 +1,7 @@
 #include "ui/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "ui/LayoutRebuilder.h"
 
 #include <functional>
 
@@ -12,6 +13,12 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 RectTransform* RectOf(const engine::GameObject* go) {
     return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+}
+
+RectTransform* EnsureRect(engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (RectTransform* rt = RectOf(go)) return rt;
+    return go->AddComponent<RectTransform>();
 }
 
 Rect RectTransform::parentRect() const {
@@ -68,6 +75,7 @@ template <class F> void RectTransform::ChangeRect(F&& change) {
     change();
     Sync();
     ResyncDescendants();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -83,5 +83,7 @@ private:
 
 /// The rect transform of an object (nullptr when it has a plain transform).
 RectTransform* RectOf(const engine::GameObject* go);
+/// The rect transform of an object, replacing a plain transform first when needed.
+RectTransform* EnsureRect(engine::GameObject* go);
 
 } // namespace ui
