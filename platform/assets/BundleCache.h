@@ -1,0 +1,44 @@
+#pragma once
+// The download cache: one folder of bundle files, named after their catalogue hash and file name
+// ("<first 16 hex digits of sha256>-<file>"), so a changed bundle never reads as cached. A download
+// goes to a temporary name and is renamed only after its size and SHA-256 match the catalogue;
+// nothing half-written ever counts as cached.
+#include "assets/Catalogue.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace assets {
+
+class BundleCache {
+public:
+    /// Uses (and creates) `folder`; removes temporary files that an interrupted run left behind.
+    explicit BundleCache(std::filesystem::path folder);
+
+    const std::filesystem::path& folder() const { return _folder; }
+    std::filesystem::path PathFor(const CatalogueBundle& bundle) const;
+    /// A fresh temporary path for a download of `bundle`.
+    std::filesystem::path TemporaryPathFor(const CatalogueBundle& bundle);
+    /// The file of `bundle` is there with the catalogue's size.
+    bool IsCached(const CatalogueBundle& bundle) const;
+    /// Checks a finished download and moves it into place. On a size or hash mismatch the temporary
+    /// file is deleted and std::runtime_error names the bundle.
+    void Commit(const std::filesystem::path& temporary, const CatalogueBundle& bundle);
+    /// Checks the cached file's hash; a mismatching file is deleted and std::runtime_error thrown.
+    void Verify(const CatalogueBundle& bundle);
+
+    /// Bytes free on the cache folder's volume for new downloads.
+    int64_t SpaceFree() const;
+    /// Bytes of every file in the cache folder.
+    int64_t SpaceOccupied() const;
+    /// Deletes the cached files except those in `inUse` (full paths); false when some were kept.
+    bool Clear(const std::set<std::filesystem::path>& inUse = {});
+
+private:
+    std::filesystem::path _folder;
+    int _counter = 0;
+};
+
+} // namespace assets

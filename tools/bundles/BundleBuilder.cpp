@@ -1,0 +1,95 @@
+#include "bundles/BundleBuilder.h"
+
+#include "assets/AssetNames.h"
+#include "assets/BundleFile.h"
+#include "assets/Sha256.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bundletool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kManifest = "bundle.json";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Can't read " + path.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> ReadDependencies(const fs::path& folder) {
+    fs::path manifest = folder / kManifest;
+    if (!fs::exists(manifest)) return {};
+    try {
+        auto j = nlohmann::json::parse(ReadFile(manifest));
+        return j.value("dependencies", std::vector<std::string>{});
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("Bad " + manifest.string() + ": " + e.what());
+    }
+}
+
+std::vector<std::string> EntryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), folder).generic_string();
+        if (name == kManifest) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+assets::CatalogueBundle PackBundle(const fs::path& folder, const fs::path& out, assets::Catalogue& catalogue) {
+    std::string name = folder.filename().string();
+    if (!assets::IsSafeFileName(name)) throw std::runtime_error("Bad bundle name \"" + name + "\"");
+    assets::BundleWriter writer;
+    for (auto& entry : EntryNames(folder)) {
+        if (!assets::IsSafeRelativeName(entry)) throw std::runtime_error("Bad entry name \"" + entry + "\" in " + name);
+        writer.Add(entry, ReadFile(folder / entry));
+        std::string address = AddressOf(entry);
+        if (catalogue.FindAsset(address)) throw std::runtime_error("Two entries have the address \"" + address + "\"");
+        catalogue.AddAsset(address, {name, entry});
+    }
+    std::string file = name + ".bundle";
+    std::string bytes = writer.Serialize();
+    std::ofstream(out / file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return {name, file, static_cast<int64_t>(bytes.size()), assets::Sha256Hex(bytes), ReadDependencies(folder)};
+}
+
+} // namespace
+
+std::string AddressOf(const std::string& entryName) {
+    size_t slash = entryName.rfind('/');
+    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    size_t dot = entryName.find('.', nameStart + 1); // a leading dot belongs to the name
+    return dot == std::string::npos ? entryName : entryName.substr(0, dot);
+}
+
+assets::Catalogue BuildBundles(const fs::path& source, const fs::path& out) {
+    if (!fs::is_directory(source)) throw std::runtime_error("No source folder " + source.string());
+    fs::create_directories(out);
+    std::vector<fs::path> folders;
+    for (auto& entry : fs::directory_iterator(source)) {
+        if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    assets::Catalogue catalogue;
+    for (auto& folder : folders) catalogue.AddBundle(PackBundle(folder, out, catalogue));
+    std::string text = catalogue.Serialize();
+    assets::Catalogue::Parse(text); // the same checks the game makes: dependencies, cycles, names
+    std::ofstream(out / "catalogue.json", std::ios::binary | std::ios::trunc) << text;
+    return catalogue;
+}
+
+} // namespace bundletool
