@@ -36,6 +36,7 @@ public:
     template <class T>
     void SetVariable(std::string name, T value) {
         if (_instance) _instance->blackboard().SetValue<T>(name, value);
+        std::erase_if(_variables, [&name](const PendingVariable& p) { return p.name == name; });
         _variables.push_back({std::move(name), [v = std::move(value)](Blackboard& bb, const std::string& n) {
                                   bb.SetValue<T>(n, v);
                               }});

@@ -37,7 +37,7 @@ void RegisterBuiltIns() {
     TypeRegistry::Register<bool>("bool");
     TypeRegistry::Register<engine::Vector2>("Vector2");
     TypeRegistry::Register<engine::Color>("Color");
-    TypeRegistry::Register<CurveKeys>("AnimationCurve");
+    TypeRegistry::Register<engine::AnimationCurve>("AnimationCurve");
     TypeRegistry::Register<GraphRef>("graph");
     TypeRegistry::Register<std::vector<GraphRef>>("list<graph>");
     TypeRegistry::Register<engine::ObjectRef<engine::Object>>("Object");

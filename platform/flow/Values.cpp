@@ -178,38 +178,14 @@ Text ValueTraits<engine::Color>::ToText(const engine::Color& v) {
     return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", v.r, v.g, v.b, v.a);
 }
 
-bool ValueTraits<CurveKeys>::FromJson(const Json& j, CurveKeys& out, const ReadContext&, std::string& error) {
-    const Json* keys = &j;
-    if (j.is_object()) {
-        if (!j.contains("keys")) {
-            error = "expected a curve {\"keys\": [...]}";
-            return false;
-        }
-        keys = &j["keys"];
-    }
-    if (!keys->is_array()) {
-        error = "expected a curve {\"keys\": [...]}";
+bool ValueTraits<engine::AnimationCurve>::FromJson(const Json& j, engine::AnimationCurve& out, const ReadContext&,
+                                                    std::string& error) {
+    std::optional<engine::AnimationCurve> curve = engine::AnimationCurve::FromJson(j);
+    if (!curve) {
+        error = "expected a curve {\"keys\": [{\"time\": .., \"value\": ..}, ...]}";
         return false;
     }
-    CurveKeys curve;
-    float last = -std::numeric_limits<float>::infinity();
-    for (const Json& k : *keys) {
-        bool ok = k.is_object();
-        CurveKey key;
-        if (ok) {
-            key.time = ReadFloatOr(k, "time", 0, ok);
-            key.value = ReadFloatOr(k, "value", 0, ok);
-            key.inTangent = ReadFloatOr(k, "inTangent", 0, ok);
-            key.outTangent = ReadFloatOr(k, "outTangent", 0, ok);
-        }
-        if (!ok || !std::isfinite(key.time) || key.time < last) {
-            error = "curve keys need numbers \"time\", \"value\" (optional tangents) in time order";
-            return false;
-        }
-        last = key.time;
-        curve.keys.push_back(key);
-    }
-    out = std::move(curve);
+    out = std::move(*curve);
     return true;
 }
 

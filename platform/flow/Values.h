@@ -1,15 +1,15 @@
 #pragma once
 // The value types of ports, blackboard variables and node settings, and how each reads from a graph's
 // JSON and turns into text. Supported: Text (text that can be absent), std::string, int32_t, float, bool,
-// engine::Vector2, engine::Color, CurveKeys, enumerations (stored as numbers, or names when EnumNames
+// engine::Vector2, engine::Color, engine::AnimationCurve, enumerations (stored as numbers, or names when EnumNames
 // is specialised), std::vector of any of these, engine::ObjectRef<T> to scene objects, GraphRef and
 // std::shared_ptr<const T> to assets (both by id through the ReferenceResolver), and records that have
 // nlohmann from_json.
+#include "engine/AnimationCurve.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "flow/Curve.h"
 #include "flow/ReferenceResolver.h"
 
 #include <nlohmann/json.hpp>
@@ -136,11 +136,11 @@ struct ValueTraits<engine::Color> {
 };
 
 template <>
-struct ValueTraits<CurveKeys> {
+struct ValueTraits<engine::AnimationCurve> {
     static std::string DefaultName() { return "AnimationCurve"; }
-    static bool FromJson(const Json& j, CurveKeys& out, const ReadContext&, std::string& error);
-    static Text ToText(const CurveKeys&) { return std::string("AnimationCurve"); }
-    static bool IsNull(const CurveKeys&) { return false; }
+    static bool FromJson(const Json& j, engine::AnimationCurve& out, const ReadContext&, std::string& error);
+    static Text ToText(const engine::AnimationCurve&) { return std::string("AnimationCurve"); }
+    static bool IsNull(const engine::AnimationCurve&) { return false; }
 };
 
 template <>

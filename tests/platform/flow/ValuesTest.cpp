@@ -82,15 +82,16 @@ TEST_F(ValuesTest, StoredFormsReadIntoTheirTypes) {
     EXPECT_EQ(error, "entry 1: expected an integer");
 }
 
-TEST_F(ValuesTest, CurvesReadTheirKeysAndEvaluate) {
-    flow::CurveKeys curve;
+TEST_F(ValuesTest, CurvesReadTheirKeys) {
+    engine::AnimationCurve curve;
     ASSERT_TRUE(Read(R"({"keys": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
                                   {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]})", curve));
-    EXPECT_EQ(curve, flow::CurveKeys::Linear());
+    ASSERT_EQ(curve.length(), 2);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.25f);
-    EXPECT_FLOAT_EQ(curve.Evaluate(2), 1);
-    EXPECT_FLOAT_EQ(flow::CurveKeys::Constant(0.5f).Evaluate(1), 0.5f);
-    EXPECT_FALSE(Read(R"({"keys": [{"time": 1, "value": 0}, {"time": 0, "value": 1}]})", curve));
+    std::string error;
+    EXPECT_FALSE(Read(R"({"keys": 3})", curve, &error));
+    EXPECT_NE(error.find("expected a curve"), std::string::npos);
+    EXPECT_EQ(curve.length(), 2); // unchanged
 }
 
 TEST_F(ValuesTest, ReferencesResolveThroughTheResolver) {
