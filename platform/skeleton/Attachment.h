@@ -29,6 +29,7 @@ public:
     int atlasIndex = 0;                  // which atlas of the skeleton data
     std::string materialOverride;        // set by a remapped copy: draw with this material
     std::string textureOverride;         // set by a remapped copy: a sprite texture instead of a page
+    std::shared_ptr<void> rendererObject; // what draws a remapped copy (a ui::Sprite), opaque here
     engine::Color color = engine::Color::white();
 
     /// Triangles of the attachment in world space for `slot`: positions (x, y pairs), uvs and indices.

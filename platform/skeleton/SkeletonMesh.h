@@ -3,6 +3,7 @@
 // texture and material share a batch, in draw order.
 #include "engine/Math.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct SkeletonBatch {
     int page = 0;
     std::string texture;          // override texture name (a sprite), empty for an atlas page
     std::string material;         // material name: the page's first material or the attachment's override
+    std::shared_ptr<void> rendererObject; // a remapped attachment's drawing target
     std::vector<SkeletonVertex> vertices;
     std::vector<int> indices;
 };
