@@ -93,6 +93,23 @@ TEST_F(GraphRunTest, OwnerStartsOnEnableWithItsVariablesAndStopsOnDisable) {
     EXPECT_THAT(Trace(), ElementsAre("a", "b", "read=1", "read2=2", "v:Book=book-9"));
 }
 
+TEST_F(GraphRunTest, ACopiedOwnerRunsAnInstanceOfItsOwn) {
+    auto* prefab = engine::GameObject::CreateTemplate("Cutscene");
+    auto* owner = prefab->AddComponent<flow::GraphOwner>();
+    owner->SetRegistry(&registry);
+    owner->SetResolver(resolver);
+    owner->graphAsset = chapter;
+    owner->SetVariable<flow::Text>("BookId", flow::Text("book-3"));
+    EXPECT_FALSE(owner->isRunning()); // templates never wake
+
+    auto* copy = engine::Instantiate(owner);
+    ASSERT_NE(copy, owner);
+    EXPECT_TRUE(copy->isRunning());
+    EXPECT_NE(copy->graph(), nullptr);
+    EXPECT_THAT(Trace(), ElementsAre("a", "b", "read=1", "read2=2", "v:Book=book-3"));
+    EXPECT_FALSE(owner->isRunning());
+}
+
 TEST_F(GraphRunTest, DestroyingTheOwnerMidGraphCancelsPendingTimers) {
     flow::GraphOwner* owner = MakeOwner();
     owner->StartGraph();

@@ -15,6 +15,24 @@ enum class Layer : int32_t { Locations = 0, Characters = 1, Cutscenes = 2, UI = 
 
 class Marker : public engine::Component {};
 
+struct PackRecord {
+    std::string packItem;
+};
+void from_json(const Json& j, PackRecord& r) { r.packItem = j.at("packItem").get<std::string>(); }
+
+/// A list of records and a list of graphs as value inputs.
+class ListsNode : public flow::FlowNode {
+public:
+    flow::ValueInput<std::vector<PackRecord>>* packs = nullptr;
+    flow::ValueInput<std::vector<flow::GraphRef>>* graphs = nullptr;
+
+protected:
+    void RegisterPorts() override {
+        packs = AddValueInput<std::vector<PackRecord>>("Packs");
+        graphs = AddValueInput<std::vector<flow::GraphRef>>("Sub Graphs");
+    }
+};
+
 class ValuesTest : public FlowTest {
 protected:
     template <class T>
@@ -123,6 +141,31 @@ TEST_F(ValuesTest, ReferencesResolveThroughTheResolver) {
     flow::GraphRef graph;
     EXPECT_FALSE(Read(R"("intro")", graph, &error));
     EXPECT_EQ(error, "no graph 'intro'");
+}
+
+TEST_F(ValuesTest, ListsOfRecordsAndGraphsAreStoredInputs) {
+    registry.Register<ListsNode>("Test.ListsNode");
+    flow::GraphRef intro = LoadText(R"({"name": "intro"})");
+    resolver->AddGraph(intro);
+    const char* text = R"({"name": "lists", "nodes": [
+        {"id": "ok", "class": "Test.ListsNode",
+         "inputs": {"Packs": [{"packItem": "p1"}, {"packItem": "p2"}], "Sub Graphs": ["intro", null]}},
+        {"id": "bad", "class": "Test.ListsNode",
+         "inputs": {"Packs": [{"item": "p1"}], "Sub Graphs": ["intro", "outro"]}}]})";
+    ExpectLogged("node 'bad' (ListsNode): stored value of input 'Packs': entry 0: ");
+    ExpectLogged("node 'bad' (ListsNode): stored value of input 'Sub Graphs': entry 1: no graph 'outro'");
+    auto graph = flow::Graph::Create(LoadText(text), Context());
+    auto* ok = dynamic_cast<ListsNode*>(graph->FindNode("ok"));
+    ASSERT_EQ(ok->packs->value().size(), 2u);
+    EXPECT_EQ(ok->packs->value()[1].packItem, "p2");
+    ASSERT_EQ(ok->graphs->value().size(), 2u);
+    EXPECT_EQ(ok->graphs->value()[0], intro);
+    EXPECT_EQ(ok->graphs->value()[1], nullptr);
+    auto* bad = dynamic_cast<ListsNode*>(graph->FindNode("bad"));
+    EXPECT_TRUE(bad->packs->value().empty());
+    EXPECT_TRUE(bad->graphs->value().empty());
+    EXPECT_EQ(bad->status(), flow::Status::Error);
+    EXPECT_EQ(graph->loadErrors().size(), 2u);
 }
 
 TEST_F(ValuesTest, ConnectedPortsConvertAsTheFrameworkWould) {
