@@ -33,6 +33,13 @@ std::string requiredText(const nlohmann::json& json, const char* name) {
     return value;
 }
 
+const nlohmann::json& object(const nlohmann::json& json, const char* what) {
+    if (!json.is_object()) {
+        invalid(std::string(what) + " is not a JSON object: " + json.dump());
+    }
+    return json;
+}
+
 const nlohmann::json& list(const nlohmann::json& json, const char* name) {
     static const nlohmann::json Empty = nlohmann::json::array();
     auto found = json.find(name);
@@ -46,6 +53,7 @@ const nlohmann::json& list(const nlohmann::json& json, const char* name) {
 }
 
 BookContent readBook(const nlohmann::json& json) {
+    object(json, "a book");
     BookContent book{requiredText(json, "id"), member<std::string>(json, "kind", "node"),
                      member(json, "chapters", 0), member(json, "comingSoon", false), member(json, "rating", 0.0),
                      member(json, "showReward", false), member(json, "reward", 0), {}};
@@ -53,12 +61,14 @@ BookContent readBook(const nlohmann::json& json) {
         invalid("book " + book.id + " has the kind " + book.kind);
     }
     for (const auto& language : list(json, "languages")) {
+        object(language, "a book language");
         book.languages.push_back({requiredText(language, "lang"), member(language, "maxChapter", 0)});
     }
     return book;
 }
 
 ActionContent readAction(const nlohmann::json& json) {
+    object(json, "an action");
     ActionContent action{requiredText(json, "id"), requiredText(json, "type"), member(json, "amount", 0),
                          member<std::string>(json, "book", "")};
     static const std::set<std::string> Types = {"crystals", "tickets", "book", "inkbook"};
@@ -69,6 +79,7 @@ ActionContent readAction(const nlohmann::json& json) {
 }
 
 PackContent readPack(const nlohmann::json& json) {
+    object(json, "a pack");
     PackContent pack{requiredText(json, "id"),
                      requiredText(json, "kind"),
                      member<std::string>(json, "book", ""),
@@ -90,6 +101,7 @@ PackContent readPack(const nlohmann::json& json) {
 }
 
 EventContent readEvent(const nlohmann::json& json) {
+    object(json, "an event");
     EventContent event{requiredText(json, "id"), requiredText(json, "datetimeEnd"),
                        member(json, "packs", std::vector<std::string>{})};
     if (!parseSortableText(event.datetimeEnd)) {
@@ -99,13 +111,16 @@ EventContent readEvent(const nlohmann::json& json) {
 }
 
 QuestContent readQuest(const nlohmann::json& json) {
+    object(json, "a quest");
     return {requiredText(json, "id"), member<std::string>(json, "name", ""), member(json, "daily", false),
             member(json, "actions", std::vector<std::string>{}),
             member(json, "questActions", std::vector<std::string>{})};
 }
 
 GameRules readRules(const nlohmann::json& json) {
+    object(json, "rules");
     nlohmann::json ads = json.value("ads", nlohmann::json::object());
+    object(ads, "rules.ads");
     return {member(json, "startCrystals", 0),     member(json, "startTickets", 0),
             member<std::string>(json, "dailyRewardAction", ""), member(ads, "maxCount", 0),
             member(ads, "periodMinutes", 60),     member<std::string>(ads, "rewardAction", ""),

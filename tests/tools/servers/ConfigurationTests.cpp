@@ -37,6 +37,9 @@ TEST(ConfigurationTests, ASeedWithBrokenReferencesOrShapesIsRefused) {
         {nlohmann::json::parse(R"({"actions":[{"id":"a","type":"hugs"}]})"), "action a has the type hugs"},
         {nlohmann::json::parse(R"({"rules":{"ads":{"rewardAction":"nope"}}})"), "the rules names the unknown action"},
         {nlohmann::json::parse(R"({"quests":{"id":"q"}})"), "quests is not an array"},
+        {nlohmann::json::parse(R"({"rules":[{"id":"b1"}]})"), "rules is not a JSON object"},
+        {nlohmann::json::parse(R"({"books":[3]})"), "a book is not a JSON object"},
+        {nlohmann::json::parse(R"({"books":[{"id":"b","languages":["English"]}]})"), "a book language is not"},
     };
     for (const auto& [seed, message] : cases) {
         EXPECT_NE(loadError(seed).find(message), std::string::npos) << loadError(seed) << " / " << seed.dump();
