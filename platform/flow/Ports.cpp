@@ -93,6 +93,19 @@ void ValueOutputBase::DisconnectAll() {
     }
 }
 
+bool ValueOutputBase::BeginRead() const {
+    if (s_callDepth >= FlowOutput::kMaxCallDepth) {
+        engine::Debug::LogError("flow: " + node().name() + ": output '" + name() + "' not read: value reads nest " +
+                                "deeper than " + std::to_string(FlowOutput::kMaxCallDepth) + "; gives the default");
+        node().SetStatus(Status::Error);
+        return false;
+    }
+    ++s_callDepth;
+    return true;
+}
+
+void ValueOutputBase::EndRead() const { --s_callDepth; }
+
 void ValueOutputBase::ReportCycle() const {
     engine::Debug::LogError("flow: " + node().name() + ": output '" + name() +
                             "' reads itself back through its inputs (a cycle of value ports); gives the default");

@@ -73,8 +73,8 @@ public:
     FlowInput* target() const { return _target; }
 
     /// Calls the connected input with `flow`; an unconnected output does nothing. Calls nest (the
-    /// input runs before Call returns); a chain of calls deeper than kMaxCallDepth is stopped with an
-    /// error, the calling node in Error.
+    /// input runs before Call returns); calls and value reads nested deeper than kMaxCallDepth are
+    /// stopped with an error, the calling node in Error.
     void Call(Flow flow) const;
 
     static constexpr int kMaxCallDepth = 2000;
@@ -112,6 +112,10 @@ public:
     virtual std::any GetAny() const = 0;
 
 protected:
+    /// Counts a read as graph code; false (logged, node in Error) when reads and calls nest deeper
+    /// than FlowOutput::kMaxCallDepth.
+    bool BeginRead() const;
+    void EndRead() const;
     /// A read that comes back to this output while it is evaluated: logs the cycle, node in Error.
     void ReportCycle() const;
     /// A getter that threw: logs it, node in Error.
@@ -140,11 +144,15 @@ public:
             ReportCycle();
             return T{};
         }
+        if (!BeginRead()) return T{};
         _evaluating = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{_evaluating};
+        struct End {
+            const ValueOutput& output;
+            ~End() {
+                output._evaluating = false;
+                output.EndRead();
+            }
+        } end{*this};
         if (!_getter) return T{};
         try {
             return _getter();

@@ -127,6 +127,21 @@ TEST_F(LoadErrorsTest, ACycleOfValuePortsPutsTheNodeInErrorAndGivesTheDefault) {
     EXPECT_EQ(graph->FindNode("r1")->status(), flow::Status::Resting);
 }
 
+TEST_F(LoadErrorsTest, AValueChainTooDeepToReadGivesTheDefaultWithAnError) {
+    flow::Graph graph("deep", Context());
+    flow::FlowNode* previous = graph.AddNode(std::make_unique<RelayNode>(), "r0");
+    for (int i = 1; i < 3000; ++i) {
+        flow::FlowNode* next = graph.AddNode(std::make_unique<RelayNode>(), "r" + std::to_string(i));
+        ASSERT_TRUE(graph.Connect(*previous, "Value", *next, "In"));
+        previous = next;
+    }
+    ExpectLogged("not read: value reads nest deeper than 2000");
+    auto* last = dynamic_cast<flow::ValueOutput<int32_t>*>(previous->GetOutputPort("Value"));
+    EXPECT_EQ(last->GetValue(), 2000); // the 2001st read from the end gave 0
+    EXPECT_EQ(log.Count(engine::LogType::Error, "nest deeper"), 1u);
+    EXPECT_EQ(graph.FindNode("r999")->status(), flow::Status::Error);
+}
+
 TEST_F(LoadErrorsTest, AFlowLoopThatNeverWaitsIsCutOffWithAnError) {
     const std::string nodes = R"([
         {"id": "s", "class": "Test.StartNode"},
