@@ -156,3 +156,6 @@ TEST_F(AudioTest, MixerPlaysAGeneratedWavOnTheAudioDevice) {
 }
 
 } // namespace
+
+// Probing the ALSA driver for a device leaks a few bytes inside libasound itself.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libasound.so\n"; }
