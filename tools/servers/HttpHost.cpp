@@ -183,6 +183,12 @@ HttpHost::HttpHost(HostOptions options) : _options(std::move(options)) {
     _server->new_task_queue = [] { return new httplib::ThreadPool(32); };
     _server->set_payload_max_length(_options.maxBodyBytes);
     _server->set_keep_alive_max_count(1000);
+    // The library's default also sets SO_REUSEPORT, which lets a second server bind a port in use and take
+    // part of its connections; only SO_REUSEADDR is wanted.
+    _server->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     _server->set_tcp_nodelay(true); // replies go out in two writes; without this each waits for an ACK
     _server->set_error_handler(httplib::Server::HandlerWithResponse(handleLibraryError));
     _server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
@@ -274,6 +280,11 @@ void HttpHost::start() {
     _thread = std::thread([this] { _server->listen_after_bind(); });
     for (int waited = 0; !_server->is_running() && waited < 5000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!_server->is_running()) {
+        _server->stop();
+        _thread.join();
+        throw std::runtime_error("servers: the server did not start on 127.0.0.1:" + std::to_string(_port));
     }
 }
 

@@ -57,6 +57,17 @@ TEST(ConfigurationTests, AProfileConfigurationNeedsAFullKeyAndBothStaticDataReco
     }
 }
 
+TEST(ConfigurationTests, APortInUseIsRefusedAtStart) {
+    testsupport::TempDir first;
+    testsupport::TempDir second;
+    GameServer running(testing::testHostOptions(), first.path(), GameContent::load(testing::seedFile()));
+    running.start();
+    HostOptions options = testing::testHostOptions();
+    options.port = running.port();
+    GameServer clash(options, second.path(), GameContent::load(testing::seedFile()));
+    EXPECT_THROW(clash.start(), std::runtime_error);
+}
+
 TEST(ConfigurationTests, CommandLinesThatCannotServeAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
         {"--port", "1"},
