@@ -29,7 +29,9 @@ public:
 
     /// The registry nodes are made with (the default when null); not owned.
     void SetRegistry(const NodeRegistry* registry) { _context.registry = registry; }
-    /// Resolves the references stored in the graph (scene objects, configuration, graphs).
+    /// Resolves the references stored in the graph (scene objects, configuration, graphs). Object ids
+    /// are first looked up in the owner's own hierarchy: "." is its game object, a name or "a/b" path a
+    /// descendant of it.
     void SetResolver(std::shared_ptr<const ReferenceResolver> resolver) { _context.resolver = std::move(resolver); }
 
     /// Sets a variable of every instance made from now on, and of the current one.

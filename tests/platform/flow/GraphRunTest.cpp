@@ -9,6 +9,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
+/// Holds a transform reference from its stored input "Target".
+class TargetNode : public flow::FlowNode {
+public:
+    flow::ValueInput<engine::ObjectRef<engine::Transform>>* target = nullptr;
+
+protected:
+    void RegisterPorts() override { target = AddValueInput<engine::ObjectRef<engine::Transform>>("Target"); }
+};
+
 class GraphRunTest : public FlowTest {
 protected:
     void SetUp() override {
@@ -108,6 +117,25 @@ TEST_F(GraphRunTest, ACopiedOwnerRunsAnInstanceOfItsOwn) {
     EXPECT_NE(copy->graph(), nullptr);
     EXPECT_THAT(Trace(), ElementsAre("a", "b", "read=1", "read2=2", "v:Book=book-3"));
     EXPECT_FALSE(owner->isRunning());
+}
+
+TEST_F(GraphRunTest, CopiesOfATemplateResolveObjectIdsInTheirOwnHierarchy) {
+    registry.Register<TargetNode>("Test.TargetNode");
+    auto* prefab = engine::GameObject::CreateTemplate("Cutscene");
+    engine::GameObject::Create("Figure", prefab->transform());
+    auto* owner = prefab->AddComponent<flow::GraphOwner>();
+    owner->SetRegistry(&registry);
+    owner->graphAsset = LoadText(R"({"name": "cut", "nodes": [
+        {"id": "fig", "class": "Test.TargetNode", "inputs": {"Target": "Figure"}},
+        {"id": "self", "class": "Test.TargetNode", "inputs": {"Target": "."}}]})");
+    auto* first = engine::Instantiate(owner);
+    auto* second = engine::Instantiate(owner);
+    auto target = [](flow::GraphOwner* o, const char* id) {
+        return dynamic_cast<TargetNode*>(o->graph()->FindNode(id))->target->value().Get();
+    };
+    EXPECT_EQ(target(first, "fig"), first->transform()->Find("Figure"));
+    EXPECT_EQ(target(second, "fig"), second->transform()->Find("Figure"));
+    EXPECT_EQ(target(second, "self"), second->transform());
 }
 
 TEST_F(GraphRunTest, DestroyingTheOwnerMidGraphCancelsPendingTimers) {
