@@ -25,26 +25,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-
 /// A file or resource that is not there.
 class FileNotFoundException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace Nimbrel::Utilities
-
-namespace Nimbrel::Utilities {
-
 /// No constructor of a type matches the arguments given.
 class MissingMethodException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-} // namespace Nimbrel::Utilities
-
-namespace Nimbrel::Utilities {
 
 /// A reference that must be set is missing (the checks components run when they wake).
 class UnassignedReferenceException : public std::runtime_error {
