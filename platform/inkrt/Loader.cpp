@@ -12,7 +12,7 @@ namespace inkrt {
 
 namespace {
 
-struct NamedCmd { const char* name; uint8_t code; };
+struct NamedCmd { std::string_view name; uint8_t code; };
 
 constexpr NamedCmd kControls[] = {
     {"ev", (uint8_t)ControlCommand::EvalStart}, {"out", (uint8_t)ControlCommand::EvalOutput},
@@ -56,9 +56,11 @@ using JValue = rapidjson::Value;
 
 std::string_view sv(const JValue& v) { return {v.GetString(), v.GetStringLength()}; }
 
-const JValue* member(const JValue& obj, const char* name) {
-    auto it = obj.FindMember(name);
-    return it == obj.MemberEnd() ? nullptr : &it->value;
+const JValue* member(const JValue& obj, std::string_view name) {
+    for (auto it = obj.MemberBegin(); it != obj.MemberEnd(); ++it)
+        if (it->name.GetStringLength() == name.size() && std::memcmp(it->name.GetString(), name.data(), name.size()) == 0)
+            return &it->value;
+    return nullptr;
 }
 
 bool truthy(const JValue* v) { return v && v->IsBool() && v->GetBool(); }
@@ -232,6 +234,7 @@ bool Loader::readObject(const JValue& v, uint32_t container, uint32_t index, int
     d_.containers[container].content.push_back(nodeId);
     Node n;
     n.parent = container;
+    n.index = (int32_t)index;
     bool ok = true;
     if (v.IsArray()) {
         uint32_t c = readContainer(v, container, (int32_t)index, {}, depth + 1);
@@ -268,6 +271,7 @@ uint32_t Loader::readContainer(const JValue& arr, uint32_t parent, int32_t index
     uint32_t count = items.Size();
     const JValue* meta = count > 0 && (items[count - 1].IsObject() || items[count - 1].IsNull()) ? &items[count - 1] : nullptr;
     uint32_t contentCount = meta ? count - 1 : count;
+    d_.containers[c].content.reserve(contentCount);
     for (uint32_t i = 0; i < contentCount; ++i)
         if (!readObject(items[i], c, i, depth)) return Pointer::kNone;
     if (meta && meta->IsObject()) {
@@ -304,7 +308,6 @@ void Loader::computePaths() {
         std::string comp = ci.name != 0xffffffffu ? d_.names[ci.name] : std::to_string(ci.indexInParent);
         const std::string& pp = d_.containers[ci.parent].path;
         ci.path = pp.empty() ? comp : pp + "." + comp;
-        d_.containerByPath_.emplace(ci.path, c);
     }
 }
 
@@ -342,8 +345,11 @@ bool Loader::readListDefs(const JValue* defs) {
 }
 
 bool Loader::run(std::string_view json) {
+    // JSON text never holds a raw NUL; refusing it lets the parser work in place on a copy.
+    if (json.find('\0') != std::string_view::npos) return fail("inkrt: story JSON contains a NUL character");
+    std::string buffer(json);
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+    doc.ParseInsitu<rapidjson::kParseFullPrecisionFlag>(buffer.data());
     if (doc.HasParseError())
         return fail(std::string("inkrt: story JSON does not parse: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
                     " at offset " + std::to_string(doc.GetErrorOffset()));
@@ -357,6 +363,9 @@ bool Loader::run(std::string_view json) {
     const JValue* root = member(doc, "root");
     if (!root || !root->IsArray()) return fail("inkrt: not an ink story: no \"root\" container");
     if (!readListDefs(member(doc, "listDefs"))) return false;
+    // Rough sizes from the text length, to grow the tables rarely.
+    d_.nodes.reserve(json.size() / 10);
+    d_.constants.reserve(json.size() / 25);
     d_.nodes.push_back({});  // the root's own node
     d_.root = readContainer(*root, Pointer::kNone, -1, {}, 0);
     if (d_.root == Pointer::kNone) return false;

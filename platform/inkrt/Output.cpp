@@ -5,6 +5,11 @@
 namespace inkrt {
 
 std::string cleanOutputWhitespace(std::string_view str) {
+    // Most text has no tabs, no leading, trailing or repeated spaces: nothing to clean.
+    if (str.empty() || (str.front() != ' ' && str.back() != ' ' && str.find('\t') == std::string_view::npos &&
+                        str.find("  ") == std::string_view::npos && str.find(" \n") == std::string_view::npos &&
+                        str.find("\n ") == std::string_view::npos))
+        return std::string(str);
     std::string sb;
     sb.reserve(str.size());
     int64_t currentWhitespaceStart = -1;
@@ -32,8 +37,9 @@ bool needsSplit(const std::string& s) {
 }
 
 OutItem textItem(std::string_view s) {
+    static const Rc<Str> newline = Str::make(std::string_view("\n"));
     OutItem o;
-    o.value = Value::makeString(s);
+    o.value = s == "\n" ? Value::makeString(newline) : Value::makeString(s);
     return o;
 }
 
@@ -169,17 +175,28 @@ void Runner::removeExistingGlue() {
     outputStreamDirty();
 }
 
-bool Runner::outputStreamEndsInNewline() const {
+void Runner::scanOutput() const {
+    cachedEndsInNewline_ = false;
     const auto& out = st().output();
     for (size_t i = out.size(); i > 0; --i) {
         const OutItem& o = out[i - 1];
         if (o.kind == OutKind::Control) break;
         if (o.isText()) {
-            if (o.value.str->isNewline()) return true;
+            if (o.value.str->isNewline()) { cachedEndsInNewline_ = true; break; }
             if (o.value.str->isNonWhitespace()) break;
         }
     }
-    return false;
+    cachedInStringEvaluation_ = false;
+    for (size_t i = out.size(); i > 0; --i) {
+        const OutItem& o = out[i - 1];
+        if (o.kind == OutKind::Control && o.cmd == ControlCommand::BeginString) { cachedInStringEvaluation_ = true; break; }
+    }
+    outputScanValid_ = true;
+}
+
+bool Runner::outputStreamEndsInNewline() const {
+    if (!outputScanValid_) scanOutput();
+    return cachedEndsInNewline_;
 }
 
 bool Runner::outputStreamContainsContent() const {
@@ -189,17 +206,14 @@ bool Runner::outputStreamContainsContent() const {
 }
 
 bool Runner::inStringEvaluation() const {
-    const auto& out = st().output();
-    for (size_t i = out.size(); i > 0; --i) {
-        const OutItem& o = out[i - 1];
-        if (o.kind == OutKind::Control && o.cmd == ControlCommand::BeginString) return true;
-    }
-    return false;
+    if (!outputScanValid_) scanOutput();
+    return cachedInStringEvaluation_;
 }
 
 const std::string& Runner::currentText() {
     if (!textDirty_) return text_;
-    std::string sb;
+    std::string& sb = textScratch_;
+    sb.clear();
     bool inTag = false;
     for (const auto& o : st().output()) {
         if (!inTag && o.isText()) {

@@ -2,6 +2,8 @@
 // look-ahead snapshot.
 #include "inkrt/Runner.h"
 
+#include <algorithm>
+
 namespace inkrt {
 
 namespace {
@@ -113,8 +115,13 @@ bool Runner::continueSingleStep() {
     step();
     if (!story_.canContinue() && !st().callStack().elementIsEvaluateFromGame()) tryFollowDefaultInvisibleChoice();
     if (!inStringEvaluation()) {
-        if (snapshot_) {
-            auto change = calculateNewlineOutputStateChange(snapshotText_, currentText(), snapshotTagCount_, currentTags().size());
+        // Only output changes can move the text past the newline the snapshot was taken at.
+        if (snapshot_ && (textDirty_ || tagsDirty_ || sawLookaheadUnsafeFunctionAfterNewline)) {
+            NewlineChange change;
+            if (outputLowWater_ >= snapshotOutputSize_ && !snapshotInTag_)
+                change = lookaheadExtendsLine() ? NewlineChange::ExtendedBeyondNewline : NewlineChange::NoChange;
+            else
+                change = calculateNewlineOutputStateChange(snapshotText_, currentText(), snapshotTags_.size(), currentTags().size());
             if (change == NewlineChange::ExtendedBeyondNewline || sawLookaheadUnsafeFunctionAfterNewline) {
                 restoreStateSnapshot();
                 return true;
@@ -130,6 +137,35 @@ bool Runner::continueSingleStep() {
         }
     }
     return false;
+}
+
+// With the output only appended to since the snapshot, the line is extended exactly when the new
+// objects hold visible text or a non-empty tag.
+bool Runner::lookaheadExtendsLine() {
+    const auto& out = st().output();
+    auto visible = [](const std::string& t) { return t.find_first_not_of(" \t") != std::string::npos; };
+    bool inTag = false;
+    bool tagHasText = false;
+    for (size_t i = snapshotOutputSize_; i < out.size(); ++i) {
+        const OutItem& o = out[i];
+        if (o.kind == OutKind::Control) {
+            if (o.cmd == ControlCommand::BeginTag) {
+                if (inTag && tagHasText) return true;
+                inTag = true;
+                tagHasText = false;
+            } else if (o.cmd == ControlCommand::EndTag) {
+                if (tagHasText) return true;
+                inTag = false;
+            }
+        } else if (inTag) {
+            if (o.isText() && visible(o.value.str->s)) tagHasText = true;
+        } else if (o.isText()) {
+            if (visible(o.value.str->s)) return true;
+        } else if (o.kind == OutKind::Tag && o.value.str && !o.value.str->s.empty()) {
+            return true;
+        }
+    }
+    return inTag && tagHasText;
 }
 
 void Runner::step() {
@@ -212,19 +248,20 @@ void Runner::visitChangedContainersDueToDivert() {
     Pointer prev = st().previousPointer();
     Pointer cur = st().currentPointer();
     if (cur.isNull() || cur.index == -1) return;
-    // Containers holding the previous position.
-    uint32_t prevStack[256];
-    size_t prevCount = 0;
+    // Mark the containers holding the previous position.
+    if (containerMarks_.size() != d.containers.size()) containerMarks_.assign(d.containers.size(), 0);
+    uint32_t epoch = ++markEpoch_;
+    if (epoch == 0) {
+        std::fill(containerMarks_.begin(), containerMarks_.end(), 0);
+        epoch = markEpoch_ = 1;
+    }
     if (!prev.isNull()) {
         uint32_t anc = prev.container;
         if (prev.index >= 0 && (size_t)prev.index < d.containers[prev.container].content.size()) {
             uint32_t n = d.containers[prev.container].content[(size_t)prev.index];
             if (d.nodes[n].kind == NodeKind::Container) anc = d.nodes[n].payload;
         }
-        while (anc != Pointer::kNone && prevCount < 256) {
-            prevStack[prevCount++] = anc;
-            anc = d.containers[anc].parent;
-        }
+        for (; anc != Pointer::kNone; anc = d.containers[anc].parent) containerMarks_[anc] = epoch;
     }
     const ContainerInfo& cc = d.containers[cur.container];
     if ((size_t)cur.index >= cc.content.size() && !cc.content.empty()) return;
@@ -232,8 +269,7 @@ void Runner::visitChangedContainersDueToDivert() {
     uint32_t ancestor = d.nodes[child].parent;
     bool allChildrenEnteredAtStart = true;
     while (ancestor != Pointer::kNone) {
-        bool inPrev = false;
-        for (size_t i = 0; i < prevCount; ++i) inPrev = inPrev || prevStack[i] == ancestor;
+        bool inPrev = containerMarks_[ancestor] == epoch;
         const ContainerInfo& ai = d.containers[ancestor];
         if (inPrev && !ai.countAtStartOnly()) break;
         bool enteringAtStart = !ai.content.empty() && ai.content[0] == child && allChildrenEnteredAtStart;
@@ -335,7 +371,7 @@ void Runner::choosePointer(Pointer p, bool incrementTurn) {
 }
 
 void Runner::stateSnapshot() {
-    Snapshot s;
+    Snapshot& s = snapshot_.s;
     s.flow = st().flow();
     s.evaluationStack = st().evaluationStack;
     s.divertedPointer = st().divertedPointer;
@@ -346,8 +382,15 @@ void Runner::stateSnapshot() {
     s.errorCount = st().errors.size();
     s.warningCount = st().warnings.size();
     snapshotText_ = currentText();
-    snapshotTagCount_ = currentTags().size();
-    snapshot_ = std::move(s);
+    snapshotTags_ = currentTags();
+    snapshot_.active = true;
+    snapshotOutputSize_ = outputLowWater_ = st().output().size();
+    snapshotInTag_ = false;
+    for (const auto& o : st().output()) {
+        if (o.kind != OutKind::Control) continue;
+        if (o.cmd == ControlCommand::BeginTag) snapshotInTag_ = true;
+        else if (o.cmd == ControlCommand::EndTag) snapshotInTag_ = false;
+    }
     undo_.clear();
 }
 
@@ -367,8 +410,8 @@ void Runner::restoreStateSnapshot() {
     }
     undo_.clear();
     Snapshot& sn = *snapshot_;
-    s.flow() = std::move(sn.flow);
-    s.evaluationStack = std::move(sn.evaluationStack);
+    std::swap(s.flow(), sn.flow);
+    std::swap(s.evaluationStack, sn.evaluationStack);
     s.divertedPointer = sn.divertedPointer;
     s.didSafeExit = sn.didSafeExit;
     s.turnIndex = sn.turnIndex;
@@ -377,7 +420,11 @@ void Runner::restoreStateSnapshot() {
     if (s.errors.size() > sn.errorCount) s.errors.resize(sn.errorCount);
     if (s.warnings.size() > sn.warningCount) s.warnings.resize(sn.warningCount);
     snapshot_.reset();
-    outputStreamDirty();
+    // The output is back to what it was at the snapshot, and so are its text and tags.
+    std::swap(text_, snapshotText_);
+    std::swap(tags_, snapshotTags_);
+    textDirty_ = tagsDirty_ = false;
+    outputScanValid_ = false;
 }
 
 void Runner::discardSnapshot() {

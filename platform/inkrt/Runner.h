@@ -84,7 +84,14 @@ public:
     bool outputStreamEndsInNewline() const;
     bool outputStreamContainsContent() const;
     bool inStringEvaluation() const;
-    void outputStreamDirty() { textDirty_ = true; tagsDirty_ = true; }
+    void outputStreamDirty() {
+        textDirty_ = true;
+        tagsDirty_ = true;
+        outputScanValid_ = false;
+        size_t n = st().output().size();
+        if (n < outputLowWater_) outputLowWater_ = n;
+    }
+    bool lookaheadExtendsLine();
     const std::string& currentText();
     const std::vector<std::string>& currentTags();
     void resetOutput();
@@ -163,13 +170,33 @@ private:
         size_t errorCount = 0;
         size_t warningCount = 0;
     };
-    std::optional<Snapshot> snapshot_;
+    // The one snapshot slot; its buffers are reused from line to line.
+    struct SnapshotSlot {
+        Snapshot s;
+        bool active = false;
+        explicit operator bool() const { return active; }
+        bool has_value() const { return active; }
+        Snapshot& operator*() { return s; }
+        void reset() { active = false; }
+    };
+    SnapshotSlot snapshot_;
+    std::vector<std::string> snapshotTags_;
     std::vector<Undo> undo_;
     bool hasError_() const;
     void reportEndOfContent();
+    // Cached scans of the output stream, valid until it next changes.
+    mutable bool outputScanValid_ = false;
+    mutable bool cachedEndsInNewline_ = false;
+    mutable bool cachedInStringEvaluation_ = false;
+    void scanOutput() const;
+    size_t outputLowWater_ = 0;      // smallest output length since the snapshot
+    size_t snapshotOutputSize_ = 0;
+    bool snapshotInTag_ = false;
+    std::vector<uint32_t> containerMarks_;
+    uint32_t markEpoch_ = 0;
     std::string snapshotText_;
-    size_t snapshotTagCount_ = 0;
     std::string text_;
+    std::string textScratch_;
     std::vector<std::string> tags_;
     bool textDirty_ = true;
     bool tagsDirty_ = true;

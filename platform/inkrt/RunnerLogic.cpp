@@ -419,8 +419,7 @@ std::optional<Choice> Runner::processChoice(const ChoicePointInfo& cp, uint32_t 
     if (!showChoice) return std::nullopt;
     Choice c;
     c.targetId = cp.target;
-    c.pathStringOnChoice = target.path;
-    c.sourcePath = data().pointerPath({data().nodes[nodeId].parent, data().indexOfNode(nodeId)});
+    c.sourceNode = nodeId;
     c.isInvisibleDefault = cp.isInvisibleDefault();
     c.threadAtGeneration = st().callStack().forkThread();
     std::string text = startText + choiceOnlyText;

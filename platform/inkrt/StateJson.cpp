@@ -195,9 +195,11 @@ void StateWriter::choice(const Choice& c) {
     w_.beginObject();
     w_.key("text"); w_.string(c.text);
     w_.key("index"); w_.integer(c.index);
-    w_.key("originalChoicePath"); w_.string(c.sourcePath);
+    w_.key("originalChoicePath");
+    w_.string(c.sourceNode == Pointer::kNone ? c.sourcePath
+                                              : d_.pointerPath({d_.nodes[c.sourceNode].parent, d_.nodes[c.sourceNode].index}));
     w_.key("originalThreadIndex"); w_.integer(c.threadAtGeneration.threadIndex);
-    w_.key("targetPath"); w_.string(c.pathStringOnChoice);
+    w_.key("targetPath"); w_.string(d_.targets[c.targetId].path);
     w_.key("isInvisibleDefault"); w_.boolean(c.isInvisibleDefault);
     if (!c.tags.empty()) {
         w_.key("tags");

@@ -63,10 +63,6 @@ void Runner::afterStateLoad() {
     story_.asyncContinueActive_ = false;
 }
 
-bool Story::canContinue() const {
-    return !state_->currentPointer().isNull() && state_->errors.empty() && exception_.empty();
-}
-
 std::string Story::Continue() {
     ContinueAsync(0);
     return currentText();
@@ -103,9 +99,10 @@ const std::vector<Choice>& Story::currentChoices() {
         c.index = (int)visibleChoices_.size();
         Choice v;
         v.text = c.text;
-        v.pathStringOnChoice = c.pathStringOnChoice;
+        v.pathStringOnChoice = data_.targets[c.targetId].path;
         v.index = c.index;
         v.tags = c.tags;
+        v.sourceNode = c.sourceNode;
         v.sourcePath = c.sourcePath;
         v.targetId = c.targetId;
         visibleChoices_.push_back(std::move(v));

@@ -52,7 +52,9 @@ public:
     void ContinueAsync(double millisecs);
     bool asyncContinueComplete() const { return !asyncContinueActive_; }
 
-    bool canContinue() const;
+    bool canContinue() const {
+        return !state_->currentPointer().isNull() && state_->errors.empty() && exception_.empty();
+    }
     const std::string& currentText();
     const std::vector<std::string>& currentTags();
     // The choices offered now (invisible defaults left out), indexed from 0.

@@ -13,10 +13,26 @@ struct Component {
     bool isParent() const { return text == "^"; }
 };
 
-std::vector<Component> splitPath(std::string_view path, bool& relative) {
+// Path components, held inline for the usual short paths.
+struct Components {
+    Component inline_[16];
+    std::vector<Component> more;
+    size_t n = 0;
+    void push_back(const Component& c) {
+        if (n < 16) inline_[n] = c;
+        else more.push_back(c);
+        ++n;
+    }
+    size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    const Component& operator[](size_t i) const { return i < 16 ? inline_[i] : more[i - 16]; }
+    const Component& back() const { return (*this)[n - 1]; }
+};
+
+Components splitPath(std::string_view path, bool& relative) {
     relative = !path.empty() && path[0] == '.';
     if (relative) path.remove_prefix(1);
-    std::vector<Component> out;
+    Components out;
     while (!path.empty()) {
         size_t dot = path.find('.');
         std::string_view part = path.substr(0, dot);
@@ -38,7 +54,7 @@ std::vector<Component> splitPath(std::string_view path, bool& relative) {
 }  // namespace
 
 uint32_t StoryData::nameId(std::string_view name) {
-    auto it = nameIds_.find(std::string(name));
+    auto it = nameIds_.find(name);
     if (it != nameIds_.end()) return it->second;
     uint32_t id = (uint32_t)names.size();
     names.emplace_back(name);
@@ -47,7 +63,7 @@ uint32_t StoryData::nameId(std::string_view name) {
 }
 
 int64_t StoryData::findName(std::string_view name) const {
-    auto it = nameIds_.find(std::string(name));
+    auto it = nameIds_.find(name);
     return it == nameIds_.end() ? -1 : (int64_t)it->second;
 }
 
@@ -104,17 +120,10 @@ Target StoryData::resolvePath(std::string_view path, uint32_t fromContainer, boo
     return t;
 }
 
-int32_t StoryData::indexOfNode(uint32_t node) const {
-    const Node& n = nodes[node];
-    if (n.parent == Pointer::kNone) return -1;
-    const auto& content = containers[n.parent].content;
-    for (size_t i = 0; i < content.size(); ++i)
-        if (content[i] == node) return (int32_t)i;
-    return -1;
-}
+int32_t StoryData::indexOfNode(uint32_t node) const { return nodes[node].index; }
 
 uint32_t StoryData::targetFor(std::string_view path) {
-    auto it = targetIds_.find(std::string(path));
+    auto it = targetIds_.find(path);
     if (it != targetIds_.end()) return it->second;
     targets.push_back(resolvePath(path));
     uint32_t id = (uint32_t)targets.size() - 1;
@@ -124,7 +133,12 @@ uint32_t StoryData::targetFor(std::string_view path) {
 
 int64_t StoryData::containerByPath(std::string_view path) const {
     if (path.empty()) return root;
-    auto it = containerByPath_.find(std::string(path));
+    if (containerByPath_.empty()) {
+        containerByPath_.reserve(containers.size());
+        for (uint32_t c = 0; c < containers.size(); ++c)
+            if (containers[c].parent != Pointer::kNone) containerByPath_.emplace(containers[c].path, c);
+    }
+    auto it = containerByPath_.find(path);
     return it == containerByPath_.end() ? -1 : (int64_t)it->second;
 }
 

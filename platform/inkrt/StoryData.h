@@ -43,6 +43,7 @@ struct Node {
     uint8_t sub = 0;          // ControlCommand or NativeOp
     uint32_t parent = 0;      // container index holding this node
     uint32_t payload = 0;
+    int32_t index = -1;       // position in the parent's content, -1 when only named
 };
 
 struct ContainerInfo {
@@ -143,9 +144,14 @@ public:
     std::vector<uint32_t> globalDeclOrder() const;
 
 private:
-    std::unordered_map<std::string, uint32_t> nameIds_;
-    std::unordered_map<std::string, uint32_t> targetIds_;
-    std::unordered_map<std::string, uint32_t> containerByPath_;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using TextMap = std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>>;
+    TextMap nameIds_;
+    TextMap targetIds_;
+    mutable TextMap containerByPath_;  // built on first use
     friend class Loader;
 };
 

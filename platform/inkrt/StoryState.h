@@ -77,7 +77,8 @@ struct Choice {
     std::string pathStringOnChoice;    // target path of the choice's content
     int index = 0;                     // position among the visible choices
     std::vector<std::string> tags;
-    // Internal
+    // Internal. The choice point's path: kept as a node, or as text when loaded from a save.
+    uint32_t sourceNode = Pointer::kNone;
     std::string sourcePath;
     uint32_t targetId = 0;             // StoryData target
     bool isInvisibleDefault = false;

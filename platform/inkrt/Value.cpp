@@ -30,16 +30,52 @@ void shortestDigits(double v, std::string& digits, int& n) {
 
 }  // namespace
 
-Rc<Str> Str::make(std::string_view text) { return make(std::string(text)); }
+namespace {
+
+// Released strings are kept for reuse (with their buffers): the runtime makes and drops many
+// short texts per line. One story runs on one thread, so the pool is per thread.
+constexpr size_t kPoolLimit = 4096;
+thread_local std::vector<Str*> strPool;
+
+struct PoolRelease {
+    ~PoolRelease() {
+        for (Str* p : strPool) delete p;
+        strPool.clear();
+    }
+};
+thread_local PoolRelease poolRelease;
+
+Str* takeStr() {
+    (void)&poolRelease;
+    if (strPool.empty()) return new Str;
+    Str* p = strPool.back();
+    strPool.pop_back();
+    return p;
+}
+
+}  // namespace
+
+Rc<Str> Str::make(std::string_view text) {
+    Str* p = takeStr();
+    p->s.assign(text.data(), text.size());
+    p->cls = classify(p->s);
+    return Rc<Str>(p);
+}
 
 Rc<Str> Str::make(std::string&& text) {
-    Str* p = new Str;
+    Str* p = takeStr();
     p->s = std::move(text);
     p->cls = classify(p->s);
     return Rc<Str>(p);
 }
 
-void Str::destroy(Str* p) { delete p; }
+void Str::destroy(Str* p) {
+    if (strPool.size() < kPoolLimit && p->s.capacity() <= 256) {
+        strPool.push_back(p);
+        return;
+    }
+    delete p;
+}
 
 Rc<ListObj> ListObj::make() { return Rc<ListObj>(new ListObj); }
 void ListObj::destroy(ListObj* p) { delete p; }
