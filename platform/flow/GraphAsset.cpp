@@ -10,6 +10,51 @@
 
 namespace flow {
 
+namespace {
+
+// The JSON library recurses once per level of nesting, so deeper text is refused before it is parsed.
+constexpr int kMaxJsonDepth = 128;
+
+bool TextNestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+bool JsonNestsWithin(const Json& root, int limit) {
+    std::vector<std::pair<const Json*, int>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        auto [j, depth] = pending.back();
+        pending.pop_back();
+        if (!j->is_structured()) continue;
+        if (depth > limit) return false;
+        for (const Json& child : *j) pending.push_back({&child, depth + 1});
+    }
+    return true;
+}
+
+std::shared_ptr<const GraphAsset> Refuse(const std::string& message, std::vector<std::string>* errors) {
+    engine::Debug::LogError(message);
+    if (errors) errors->push_back(message);
+    return nullptr;
+}
+
+} // namespace
+
 class GraphAsset::Reader {
 public:
     Reader(GraphAsset& asset, const NodeRegistry& registry, std::vector<std::string>* errors)
@@ -153,23 +198,21 @@ private:
 
 std::shared_ptr<const GraphAsset> GraphAsset::Load(std::string_view text, std::string_view source,
                                                    const NodeRegistry* registry, std::vector<std::string>* errors) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        std::string message = "flow: graph '" + std::string(source) + "' is not valid JSON";
-        engine::Debug::LogError(message);
-        if (errors) errors->push_back(message);
-        return nullptr;
+    std::string where = "flow: graph '" + std::string(source) + "'";
+    if (!TextNestsWithin(text, kMaxJsonDepth)) {
+        return Refuse(where + " nests deeper than " + std::to_string(kMaxJsonDepth) + " levels", errors);
     }
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) return Refuse(where + " is not valid JSON", errors);
     return FromJson(root, source, registry, errors);
 }
 
 std::shared_ptr<const GraphAsset> GraphAsset::FromJson(const Json& root, std::string_view source,
                                                        const NodeRegistry* registry, std::vector<std::string>* errors) {
-    if (!root.is_object()) {
-        std::string message = "flow: graph '" + std::string(source) + "' is not a JSON object";
-        engine::Debug::LogError(message);
-        if (errors) errors->push_back(message);
-        return nullptr;
+    std::string where = "flow: graph '" + std::string(source) + "'";
+    if (!root.is_object()) return Refuse(where + " is not a JSON object", errors);
+    if (!JsonNestsWithin(root, kMaxJsonDepth)) {
+        return Refuse(where + " nests deeper than " + std::to_string(kMaxJsonDepth) + " levels", errors);
     }
     auto asset = std::make_shared<GraphAsset>();
     auto name = root.find("name");
@@ -181,12 +224,7 @@ std::shared_ptr<const GraphAsset> GraphAsset::FromJson(const Json& root, std::st
 std::shared_ptr<const GraphAsset> GraphAsset::LoadFile(const std::filesystem::path& path, const NodeRegistry* registry,
                                                        std::vector<std::string>* errors) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::string message = "flow: graph file '" + path.string() + "' cannot be read";
-        engine::Debug::LogError(message);
-        if (errors) errors->push_back(message);
-        return nullptr;
-    }
+    if (!in) return Refuse("flow: graph file '" + path.string() + "' cannot be read", errors);
     std::ostringstream text;
     text << in.rdbuf();
     return Load(text.str(), path.stem().string(), registry, errors);

@@ -61,6 +61,16 @@ TEST_F(LoadErrorsTest, TextThatIsNoGraphGivesNothing) {
     }
 }
 
+TEST_F(LoadErrorsTest, TextNestedTooDeepIsRefusedBeforeParsing) {
+    const int levels = 300000;
+    std::string text = R"({"name": "deep", "nodes": [{"id": "a", "class": "Test.StepNode", "settings": {"k": )" +
+                       std::string(levels, '[') + std::string(levels, ']') + "}}]}";
+    ExpectLogged("flow: graph 'inline' nests deeper than 128 levels");
+    EXPECT_EQ(LoadText(text), nullptr);
+    // Brackets inside texts do not count.
+    EXPECT_NE(LoadText(R"({"name": ")" + std::string(1000, '[') + R"(\"["})"), nullptr);
+}
+
 TEST_F(LoadErrorsTest, UnknownClassIsNamedAgainWhenTheInstanceUsesAnotherRegistry) {
     flow::GraphRef asset = LoadText(Graph(R"([{"id": "s", "class": "Test.StartNode"}])"));
     flow::NodeRegistry empty;
