@@ -1,6 +1,7 @@
 #include "anim/AnimatorController.h"
 
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -217,6 +218,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std
     std::ostringstream text;
     text << in.rdbuf();
     return FromJsonText(text.str());
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::LoadResource(std::string_view path) {
+    auto asset = engine::Resources::Load(path);
+    if (!asset) {
+        engine::Debug::LogWarning("[Animator] no controller resource " + std::string(path));
+        return nullptr;
+    }
+    return FromJsonText(asset->text);
 }
 
 } // namespace anim

@@ -119,6 +119,9 @@ public:
     static std::shared_ptr<const AnimatorController> FromJsonText(std::string_view text);
     /// Reads a controller file; nullptr (and a warning) when it is missing or invalid.
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path);
+    /// Reads a controller from the app's resources ("animators/door" finds animators/door.json);
+    /// nullptr (and a warning) when it is missing or invalid.
+    static std::shared_ptr<const AnimatorController> LoadResource(std::string_view path);
 };
 
 } // namespace anim

@@ -187,3 +187,24 @@ TEST_F(Animators, ABrokenControllerIsRefusedWithAWarning) {
 }
 
 } // namespace
+
+#include "engine/Paths.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(Animators, AControllerLoadsFromTheAppsResources) {
+    testsupport::TempDir temp;
+    std::filesystem::create_directories(temp.path() / "resources/animators");
+    std::filesystem::copy_file(HOUSE_FIXTURES_DIR "/anim/door.json", temp.path() / "resources/animators/door.json");
+    engine::Paths::SetDataPath(temp.path());
+    auto controller = AnimatorController::LoadResource("animators/door");
+    engine::Paths::Reset();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->name, "Door");
+    EXPECT_EQ(controller->layers.size(), 2u);
+}
+
+} // namespace
