@@ -164,11 +164,12 @@ void BlitGlyph(SDL_Surface* dst, SDL_Surface* glyph, int dx, int dy, Color tint)
 
 } // namespace
 
-void Text::Rasterise(float rectW, float rectH) {
+void Text::Rasterise(float rectW, float rectH, float scale) {
     _texture.reset();
     _textureValid = true;
     _textureForSize = {rectW, rectH};
     _textureForVisible = _visible;
+    _textureForScale = scale;
     const TextLayout& lay = layout();
     auto& lines = lay.lines();
     // Lines that fit (all of them when vertical overflow is allowed).
@@ -189,10 +190,10 @@ void Text::Rasterise(float rectW, float rectH) {
         minX = std::min(minX, offsets[i]);
         maxX = std::max(maxX, offsets[i] + lines[i].width);
     }
-    // Glyph images may reach past their advance (italics): leave a margin.
-    int margin = int(std::ceil(_settings.fontSize * 0.25f)) + 1;
-    int w = int(std::ceil(maxX - minX)) + 2 * margin;
-    int h = int(std::ceil(total)) + 1;
+    // Glyph images may reach past their advance (italics): leave a margin (in pixels).
+    int margin = int(std::ceil(float(_settings.fontSize) * scale * 0.25f)) + 1;
+    int w = int(std::ceil((maxX - minX) * scale)) + 2 * margin;
+    int h = int(std::ceil(total * scale)) + 1;
     if (w <= 2 * margin || h <= 1) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
@@ -203,10 +204,12 @@ void Text::Rasterise(float rectW, float rectH) {
         for (int gi = line.first; gi < line.first + line.count; ++gi) {
             const PlacedGlyph& g = lay.glyphs()[gi];
             if (_visible >= 0 && g.index >= _visible) continue;
-            const Glyph& glyph = Fonts::GetGlyph(g.font, g.cp);
+            TTF_Font* font = scale == 1 ? g.font : Fonts::Get(_settings.family, g.style, int(std::lround(float(g.size) * scale)));
+            if (!font) continue;
+            const Glyph& glyph = Fonts::GetGlyph(font, g.cp);
             if (!glyph.surface) continue;
-            BlitGlyph(s, glyph.surface, int(std::lround(g.x + offsets[li] - minX)) + margin, int(std::lround(g.top)),
-                      g.tinted ? g.color : Color::white());
+            BlitGlyph(s, glyph.surface, int(std::lround((g.x + offsets[li] - minX) * scale)) + margin,
+                      int(std::lround(g.top * scale)), g.tinted ? g.color : Color::white());
             any = true;
         }
     }
@@ -215,8 +218,8 @@ void Text::Rasterise(float rectW, float rectH) {
         return;
     }
     _texture = std::make_shared<Texture>(s, "text");
-    // Kept relative to the rect's top-left corner.
-    _textureRect = {minX - float(margin), -std::round(top) - float(h), float(w), float(h)};
+    // In canvas units, relative to the rect's top-left corner.
+    _textureRect = {minX - float(margin) / scale, -std::round(top) - float(h) / scale, float(w) / scale, float(h) / scale};
 }
 
 void Text::Draw(UIDrawContext& ctx) {
@@ -226,8 +229,10 @@ void Text::Draw(UIDrawContext& ctx) {
     c.a *= ctx.alpha;
     if (c.a <= 0.001f) return;
     Rect r = rt->rect();
-    if (!_textureValid || _textureForSize.x != r.width || _textureForSize.y != r.height || _textureForVisible != _visible) {
-        Rasterise(r.width, r.height);
+    float scale = ctx.scale > 0.01f ? ctx.scale : 1.0f;
+    if (!_textureValid || _textureForSize.x != r.width || _textureForSize.y != r.height || _textureForVisible != _visible ||
+        _textureForScale != scale) {
+        Rasterise(r.width, r.height, scale);
     }
     if (!_texture) return;
     Rect local{r.xMin() + _textureRect.x, r.yMax() + _textureRect.y, _textureRect.width, _textureRect.height};

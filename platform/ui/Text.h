@@ -1,8 +1,9 @@
 #pragma once
 // A label: rich text laid out in its rect with a font size, style, alignment and wrapping.
 //
-// The laid-out text is rasterised into one texture kept until the text, its style, its size or the
-// number of revealed characters changes, so a static label costs one draw per frame. Tag colours
+// The laid-out text is rasterised at the canvas's pixel scale into one texture, kept until the text,
+// its style, its size, the scale or the number of revealed characters changes, so a static label
+// costs one unscaled blit per frame. Tag colours
 // are baked in; `color` tints the whole label.
 #include "ui/Graphic.h"
 #include "ui/LayoutElement.h"
@@ -65,7 +66,7 @@ private:
     void Invalidate(bool layoutChanged);
     void EnsureParsed() const;
     float WrapWidth() const;
-    void Rasterise(float rectWidth, float rectHeight);
+    void Rasterise(float rectWidth, float rectHeight, float scale);
 
     std::string _text;
     TextLayoutSettings _settings;
@@ -85,6 +86,7 @@ private:
     bool _textureValid = false;
     engine::Vector2 _textureForSize{-1, -1};
     int _textureForVisible = -2;
+    float _textureForScale = 0;
 };
 
 } // namespace ui

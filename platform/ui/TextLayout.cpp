@@ -8,6 +8,8 @@ namespace {
 
 struct Measured {
     TTF_Font* font;
+    int size;
+    FontStyle style;
     float advance;
     float lineHeight;
     float ascent;
@@ -37,7 +39,7 @@ void TextLayout::Build(const std::vector<StyledChar>& chars, const TextLayoutSet
         TTF_Font* f = Fonts::Get(st.family, StyleOf(st.style, chars[i]), size);
         float adv = 0;
         if (f && chars[i].cp != U'\n') adv = float(Fonts::GetGlyph(f, chars[i].cp == U'\t' ? U' ' : chars[i].cp).advance);
-        m[i] = {f, adv, float(Fonts::LineSkip(f)), float(Fonts::Ascent(f))};
+        m[i] = {f, size, StyleOf(st.style, chars[i]), adv, float(Fonts::LineSkip(f)), float(Fonts::Ascent(f))};
     }
     // Break into lines: [start, end) ranges of characters.
     std::vector<std::pair<size_t, size_t>> ranges;
@@ -89,6 +91,8 @@ void TextLayout::Build(const std::vector<StyledChar>& chars, const TextLayoutSet
             if (i < trimmed || !IsSpace(chars[i].cp)) {
                 PlacedGlyph g;
                 g.font = m[i].font;
+                g.size = m[i].size;
+                g.style = m[i].style;
                 g.cp = chars[i].cp == U'\t' ? U' ' : chars[i].cp;
                 g.x = x;
                 g.top = y + ascent - m[i].ascent;

@@ -14,6 +14,8 @@ enum class TextAnchor : int32_t {
 
 struct PlacedGlyph {
     TTF_Font* font = nullptr;
+    int size = 0;        // pixel size of `font`
+    FontStyle style = FontStyle::Normal;
     char32_t cp = 0;
     float x = 0;        // left edge, from the layout's left
     float top = 0;      // top of the glyph box, downwards from the layout's top

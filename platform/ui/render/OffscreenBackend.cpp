@@ -47,7 +47,8 @@ std::unique_ptr<Backend> CreateOffscreenBackend(int width, int height) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) SDL_InitSubSystem(SDL_INIT_EVENTS);
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 is the format the software blitters and fills are fastest on.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         engine::Debug::LogError(std::string("[Display] cannot create the frame surface: ") + SDL_GetError());
         return nullptr;

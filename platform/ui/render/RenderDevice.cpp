@@ -167,6 +167,14 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
             x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
         }
         SDL_FRect dst{x0, _height - y1, x1 - x0, y1 - y0};
+        if (texture == Texture::White().get()) {
+            // A plain rectangle: a blended fill is far cheaper than stretching a texel.
+            SDL_SetRenderDrawColor(_renderer, sc.r, sc.g, sc.b, sc.a);
+            if (sc.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(_renderer, &dst);
+            if (sc.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            return;
+        }
         SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(tex, sc.a);
         if (flip == SDL_FLIP_NONE) {
