@@ -20,6 +20,11 @@ void Toggle::OnDisable() {
     if (ToggleGroup* g = _group.Get()) g->UnregisterToggle(this);
 }
 
+void Toggle::Update() {
+    Selectable::Update();
+    ShowState(); // the graphic may have been set after the toggle woke
+}
+
 void Toggle::ShowState() {
     if (Graphic* g = graphic.Get()) g->tint.a = _isOn ? 1.0f : 0.0f;
 }

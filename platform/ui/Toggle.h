@@ -31,6 +31,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void ShowState();
