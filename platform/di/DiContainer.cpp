@@ -123,8 +123,9 @@ void* DiContainer::Provide(detail::Binding& binding, std::type_index contract) {
 
 detail::Made DiContainer::Obtain(detail::Binding& binding) {
     detail::Scope scope = binding.scope;
-    bool perBinding = binding.source == detail::Source::Instance || binding.source == detail::Source::Method;
-    if (scope == detail::Scope::Single && perBinding) scope = detail::Scope::Cached;
+    // An instance is one object whatever the scope; a method's AsSingle means once for this binding.
+    if (binding.source == detail::Source::Instance) scope = detail::Scope::Cached;
+    if (scope == detail::Scope::Single && binding.source == detail::Source::Method) scope = detail::Scope::Cached;
     switch (scope) {
     case detail::Scope::Cached:
         if (binding.cached && binding.cached->Valid()) return *binding.cached;

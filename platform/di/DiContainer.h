@@ -422,7 +422,8 @@ public:
     Binder(DiContainer& container, detail::Binding& binding) : _container(&container), _binding(&binding) {
         _binding->impl = typeid(Impl);
         _binding->casters = {detail::CasterFor<Impl, Contracts>()...};
-        if constexpr (!std::is_abstract_v<Impl> &&
+        // Engine objects (components) live in the scene tree: they need an explicit source.
+        if constexpr (!std::is_abstract_v<Impl> && !std::is_base_of_v<engine::Object, Impl> &&
                       (detail::HasInjectList<Impl> || std::is_default_constructible_v<Impl>)) {
             if (_binding->source == detail::Source::None || _binding->source == detail::Source::New) FromNew();
         }
@@ -438,6 +439,8 @@ public:
     }
     /// A new Impl built from its dependencies (the default for a constructible implementation).
     Binder& FromNew() {
+        static_assert(!std::is_base_of_v<engine::Object, Impl>,
+                      "engine objects are not made with new: use FromComponentInHierarchy, FromInstance or FromMethod");
         _binding->source = detail::Source::New;
         _binding->make = [](DiContainer& c, const detail::Binding& b) {
             detail::BuildContext ctx{c, &b.args};

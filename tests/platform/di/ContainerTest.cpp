@@ -1,4 +1,5 @@
 #include "di/Di.h"
+#include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -255,6 +256,38 @@ TEST_F(Containers, ALazyDependencyReadAfterItsContainerEndedThrows) {
         lazy = di::Lazy<MLocalTime>(c);
     }
     EXPECT_THROW(lazy.Value(), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+class Panel : public engine::Component {};
+
+TEST_F(Containers, AComponentBoundWithoutASourceIsAnErrorNotANewObject) {
+    di::DiContainer c;
+    c.Bind<Panel>().AsSingle();
+    try {
+        c.Resolve<Panel>();
+        FAIL() << "expected a ResolveException";
+    } catch (const di::ResolveException& e) {
+        EXPECT_THAT(e.what(), HasSubstr("is bound without a way to make it"));
+    }
+}
+
+TEST_F(Containers, AComponentFromTheHierarchyIsFoundAgainAfterTheFirstOneWent) {
+    di::DiContainer c;
+    c.Bind<Panel>().FromComponentInHierarchy().AsCached();
+    auto* first = engine::GameObject::Create("first");
+    first->AddComponent<Panel>();
+    auto* second = engine::GameObject::Create("second");
+    second->SetActive(false);
+    Panel* hidden = second->AddComponent<Panel>();
+    Step();
+    EXPECT_EQ(c.Resolve<Panel>(), first->GetComponent<Panel>());
+    engine::Object::Destroy(first);
+    Step();
+    EXPECT_EQ(c.Resolve<Panel>(), hidden) << "inactive objects count; a destroyed one is never handed out";
 }
 
 } // namespace
