@@ -16,6 +16,11 @@ StaticServer::~StaticServer() { Stop(); }
 bool StaticServer::Start(int port) {
     if (!_server->is_valid()) return false;
     _server->set_keep_alive_timeout(_options.keepAliveSeconds);
+    _server->set_tcp_nodelay(true); // small replies go out at once instead of waiting for an ACK
+    if (_options.threads > 0) {
+        int threads = _options.threads;
+        _server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    }
     if (!_options.root.empty() && !_server->set_mount_point(_options.mountPoint, _options.root.string())) return false;
     if (port == 0) {
         _port = _server->bind_to_any_port("127.0.0.1");

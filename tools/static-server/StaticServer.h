@@ -20,6 +20,8 @@ public:
         /// How long an idle kept-alive connection is held open; Stop waits for idle connections, so
         /// tests use 0 (a connection closes unless the next request is already there).
         int keepAliveSeconds = 5;
+        /// Worker threads; each open connection holds one while it is kept alive. 0: the library's default.
+        int threads = 0;
     };
 
     explicit StaticServer(Options options);
