@@ -1,5 +1,7 @@
 #include "foundation/utilities/AnimationStateProperty.h"
 
+#include "foundation/utilities/Hashing.h"
+
 namespace Nimbrel::Utilities {
 
 int32_t AnimationStateProperty::NameHash(bool forceRehash) {
@@ -9,15 +11,6 @@ int32_t AnimationStateProperty::NameHash(bool forceRehash) {
     return _id->hash;
 }
 
-int32_t AnimationStateProperty::StringToHash(std::string_view text) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : text) {
-        crc ^= c;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return static_cast<int32_t>(~crc);
-}
+int32_t AnimationStateProperty::StringToHash(std::string_view text) { return Utils::TextHash(text); }
 
 } // namespace Nimbrel::Utilities

@@ -22,7 +22,7 @@ public:
     bool IsState(int32_t shortNameHash) { return NameHash(false) == shortNameHash; }
     std::string ToString() const { return name; }
 
-    /// The state-name hash: CRC-32 (the zlib polynomial) of the name's UTF-8 bytes.
+    /// The state-name hash: the library's text hash (Utils::TextHash).
     static int32_t StringToHash(std::string_view text);
 
 private:
