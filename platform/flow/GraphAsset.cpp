@@ -4,6 +4,7 @@
 #include "flow/NodeRegistry.h"
 #include "flow/TypeRegistry.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -228,6 +229,27 @@ std::shared_ptr<const GraphAsset> GraphAsset::LoadFile(const std::filesystem::pa
     std::ostringstream text;
     text << in.rdbuf();
     return Load(text.str(), path.stem().string(), registry, errors);
+}
+
+std::vector<std::shared_ptr<const GraphAsset>> GraphAsset::LoadFolder(const std::filesystem::path& folder,
+                                                                      const NodeRegistry* registry,
+                                                                      std::vector<std::string>* errors) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    if (ec) {
+        Refuse("flow: graph folder '" + folder.string() + "' cannot be read: " + ec.message(), errors);
+        return {};
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<const GraphAsset>> graphs;
+    for (const auto& file : files) {
+        if (auto graph = LoadFile(file, registry, errors)) graphs.push_back(std::move(graph));
+    }
+    return graphs;
 }
 
 } // namespace flow

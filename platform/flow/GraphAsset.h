@@ -49,6 +49,12 @@ public:
                                                       const NodeRegistry* registry = nullptr,
                                                       std::vector<std::string>* errors = nullptr);
 
+    /// Reads every "*.json" file of a folder (not its subfolders), in file-name order; files that do
+    /// not load are logged and left out. A missing folder is logged and gives none.
+    static std::vector<std::shared_ptr<const GraphAsset>> LoadFolder(const std::filesystem::path& folder,
+                                                                     const NodeRegistry* registry = nullptr,
+                                                                     std::vector<std::string>* errors = nullptr);
+
     /// The graph's asset name.
     const std::string& name() const { return _name; }
     const std::vector<VariableRecord>& variables() const { return _variables; }

@@ -1,6 +1,10 @@
 // Malformed graphs load with clear errors, or run with the broken node in Error; nothing crashes.
 #include "FlowTestSupport.h"
 
+#include "support/TempDir.h"
+
+#include <fstream>
+
 using namespace flowtest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -69,6 +73,24 @@ TEST_F(LoadErrorsTest, TextNestedTooDeepIsRefusedBeforeParsing) {
     EXPECT_EQ(LoadText(text), nullptr);
     // Brackets inside texts do not count.
     EXPECT_NE(LoadText(R"({"name": ")" + std::string(1000, '[') + R"(\"["})"), nullptr);
+}
+
+TEST_F(LoadErrorsTest, AFolderLoadsTheGraphsThatReadAndNamesTheOthers) {
+    testsupport::TempDir dir;
+    auto write = [&dir](const char* file, const char* text) { std::ofstream(dir.path() / file) << text; };
+    write("b.json", R"({"name": "second"})");
+    write("a.json", R"({"nodes": []})");
+    write("c.json", "not json");
+    write("notes.txt", "{}");
+    ExpectLogged("flow: graph 'c' is not valid JSON");
+    std::vector<std::string> errors;
+    auto graphs = flow::GraphAsset::LoadFolder(dir.path(), &registry, &errors);
+    ASSERT_EQ(graphs.size(), 2u);
+    EXPECT_EQ(graphs[0]->name(), "a"); // no name in the file: its file name
+    EXPECT_EQ(graphs[1]->name(), "second");
+    EXPECT_EQ(errors.size(), 1u);
+    ExpectLogged("cannot be read");
+    EXPECT_TRUE(flow::GraphAsset::LoadFolder(dir.path() / "missing", &registry).empty());
 }
 
 TEST_F(LoadErrorsTest, UnknownClassIsNamedAgainWhenTheInstanceUsesAnotherRegistry) {
