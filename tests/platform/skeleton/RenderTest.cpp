@@ -5,6 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "ui/Camera.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
 #include "ui/render/Display.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,26 @@ TEST_F(SkeletonRender, TheSilhouetteMaterialPaintsTheFigureInItsFillColour) {
     r->rig().customMaterialOverride.clear();
     Step();
     EXPECT_GT(At(0, -2.0f).r, 150) << "the atlas materials draw again";
+}
+
+TEST_F(SkeletonRender, TheCanvasRendererDrawsInsideTheCanvas) {
+    engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
+    auto* canvas = engine::FindObjectOfType<ui::Canvas>();
+    auto* go = engine::GameObject::Create("figure", canvas->transform());
+    go->SetActive(false);
+    go->AddComponent<ui::RectTransform>()->SetSizeDelta({480, 920});
+    auto* r = go->AddComponent<SkeletonCanvasRenderer>();
+    r->rig().skeletonDataAsset = asset;
+    r->rig().initialSkinName = "wear/blue_dress";
+    r->animated.startingAnimation = "Normal";
+    go->SetActive(true);
+    EXPECT_EQ(r->skeleton()->skin()->name(), "wear/blue_dress");
+    Step();
+    // The canvas is 1080 x 1920 drawn at half scale; the figure stands at the centre, its feet at
+    // canvas y 0, the skirt from about 240 to 680 units above them.
+    engine::Color32 skirt = ui::Display::ReadPixel(270, 480 + 170);
+    EXPECT_GT(skirt.b, 150);
+    EXPECT_LT(skirt.r, 90);
 }
 
 } // namespace
