@@ -72,6 +72,9 @@ public:
     Observable<T> TakeWhile(P predicate) const;
     /// Every value after the first `count`.
     Observable<T> Skip(int count) const;
+    /// Drops values while `predicate` holds; from the first value for which it does not, every value.
+    template <class P>
+    Observable<T> SkipWhile(P predicate) const;
     /// Values that differ from the one before (needs operator==).
     Observable<T> DistinctUntilChanged() const;
     /// Values of this stream and `other`; completes when both have.
@@ -292,6 +295,27 @@ Observable<T> Operators<T, Self>::Skip(int count) const {
             if (*left > 0) {
                 --*left;
                 return;
+            }
+            o.OnNext(v);
+        }));
+    });
+}
+
+template <class T, class Self>
+template <class P>
+Observable<T> Operators<T, Self>::SkipWhile(P predicate) const {
+    Observable<T> source = self().AsObservable();
+    return Observable<T>::Create([source, predicate](const Observer<T>& o) {
+        auto skipping = std::make_shared<bool>(true);
+        return source.SubscribeObserver(detail::Forward<T>(o, [o, predicate, skipping](const T& v) mutable {
+            if (*skipping) {
+                try {
+                    *skipping = predicate(v);
+                } catch (...) {
+                    o.OnError(std::current_exception());
+                    return;
+                }
+                if (*skipping) return;
             }
             o.OnNext(v);
         }));

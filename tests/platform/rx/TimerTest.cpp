@@ -130,3 +130,33 @@ TEST_F(Timers, AwaitingAStreamThatEndsEmptyFaultsTheTask) {
 }
 
 } // namespace
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace {
+
+TEST_F(Timers, AWatchedValueReportsEachChangeAndEndsWithItsObject) {
+    auto* go = engine::GameObject::Create("content");
+    std::vector<float> seen;
+    bool hidden = false, completed = false;
+    ObserveEveryValueChanged(go->transform(), [](engine::Transform& t) { return t.localPosition.y; })
+        .Subscribe([&](float y) { seen.push_back(y); }, [](std::exception_ptr) {}, [&] { completed = true; });
+    ObserveEveryValueChanged(go->transform(), [](engine::Transform& t) { return t.localPosition.y; })
+        .SkipWhile([](float y) { return y > -100; })
+        .First()
+        .Subscribe([&] { hidden = true; });
+    EXPECT_THAT(seen, ElementsAre(0));
+    Step(2);
+    go->transform()->localPosition.y = -50;
+    Step(1);
+    go->transform()->localPosition.y = -150;
+    Step(1);
+    EXPECT_THAT(seen, ElementsAre(0, -50, -150));
+    EXPECT_TRUE(hidden);
+    engine::Object::Destroy(go);
+    Step(2);
+    EXPECT_TRUE(completed);
+}
+
+} // namespace
