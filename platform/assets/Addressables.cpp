@@ -107,7 +107,10 @@ BundleCache* Addressables::cache() {
     return system ? &system->cache : nullptr;
 }
 
-bool Caching::ready() { return Addressables::cache() != nullptr; }
+bool Caching::ready() {
+    auto* cache = Addressables::cache();
+    return !cache || std::filesystem::is_directory(cache->folder());
+}
 
 int64_t Caching::spaceFree() {
     auto* cache = Addressables::cache();

@@ -80,7 +80,7 @@ private:
 /// The download cache as the engine exposes it.
 class Caching {
 public:
-    /// True once the asset system is running and its cache folder is usable.
+    /// False only while the running asset system has no usable cache folder.
     static bool ready();
     /// Bytes free for new downloads on the cache's volume; 0 when not ready.
     static int64_t spaceFree();

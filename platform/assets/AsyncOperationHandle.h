@@ -30,6 +30,7 @@ struct OperationState {
     bool valid = true;
     std::exception_ptr exception;
     std::any result;
+    std::shared_ptr<void> hold;      // keeps the result alive while the handle exists, when needed
     std::function<float()> progress; // live progress while running (0..1); none: 0
     std::function<void()> release;   // gives back what the operation holds; run once by Release
     engine::TaskCompletionSource<void> completion;

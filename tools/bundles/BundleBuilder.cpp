@@ -1,5 +1,6 @@
 #include "bundles/BundleBuilder.h"
 
+#include "assets/AssetBundle.h"
 #include "assets/AssetNames.h"
 #include "assets/BundleFile.h"
 #include "assets/Sha256.h"
@@ -69,12 +70,7 @@ assets::CatalogueBundle PackBundle(const fs::path& folder, const fs::path& out, 
 
 } // namespace
 
-std::string AddressOf(const std::string& entryName) {
-    size_t slash = entryName.rfind('/');
-    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    size_t dot = entryName.find('.', nameStart + 1); // a leading dot belongs to the name
-    return dot == std::string::npos ? entryName : entryName.substr(0, dot);
-}
+std::string AddressOf(const std::string& entryName) { return assets::AssetNameOf(entryName); }
 
 assets::Catalogue BuildBundles(const fs::path& source, const fs::path& out) {
     if (!fs::is_directory(source)) throw std::runtime_error("No source folder " + source.string());
