@@ -110,11 +110,11 @@ FlowNode* Graph::FindNode(std::string_view id) const {
 }
 
 bool Graph::Connect(FlowNode& from, std::string_view output, FlowNode& to, std::string_view input) {
-    std::string label = from.id() + "." + std::string(output) + " -> " + to.id() + "." + std::string(input);
+    auto label = [&] { return from.id() + "." + std::string(output) + " -> " + to.id() + "." + std::string(input); };
     Port* out = from.GetOutputPort(output);
     Port* in = to.GetInputPort(input);
     if (!out || !in) {
-        LoadError("connection " + label + ": node '" + (out ? to.id() : from.id()) + "' (" +
+        LoadError("connection " + label() + ": node '" + (out ? to.id() : from.id()) + "' (" +
                   (out ? to.name() : from.name()) + ") has no " + (out ? "input" : "output") + " '" +
                   std::string(out ? input : output) + "'; skipped");
         return false;
@@ -122,11 +122,11 @@ bool Graph::Connect(FlowNode& from, std::string_view output, FlowNode& to, std::
     if (auto* flowOut = dynamic_cast<FlowOutput*>(out)) {
         auto* flowIn = dynamic_cast<FlowInput*>(in);
         if (!flowIn) {
-            LoadError("connection " + label + ": a flow output cannot feed a value input; skipped");
+            LoadError("connection " + label() + ": a flow output cannot feed a value input; skipped");
             return false;
         }
         if (flowOut->isConnected()) {
-            LoadError("connection " + label + ": the output is connected already; skipped");
+            LoadError("connection " + label() + ": the output is connected already; skipped");
             return false;
         }
         flowOut->Connect(*flowIn);
@@ -135,16 +135,16 @@ bool Graph::Connect(FlowNode& from, std::string_view output, FlowNode& to, std::
     auto* valueOut = dynamic_cast<ValueOutputBase*>(out);
     auto* valueIn = dynamic_cast<ValueInputBase*>(in);
     if (!valueOut || !valueIn) {
-        LoadError("connection " + label + ": a value output cannot call a flow input; skipped");
+        LoadError("connection " + label() + ": a value output cannot call a flow input; skipped");
         return false;
     }
     if (valueIn->isConnected()) {
-        LoadError("connection " + label + ": the input is connected already; skipped");
+        LoadError("connection " + label() + ": the input is connected already; skipped");
         return false;
     }
     std::string error;
     if (!valueIn->Connect(*valueOut, error)) {
-        NodeError(to, "connection " + label + ": " + error + "; skipped");
+        NodeError(to, "connection " + label() + ": " + error + "; skipped");
         return false;
     }
     return true;
