@@ -95,9 +95,9 @@ void ImagePass::Vignette(const Material& m) {
 void ImagePass::ReadBackPass(const Material& m) {
     SDL_Renderer* r = _device.sdl();
     int w = _device.width(), h = _device.height();
+    _device.SetClip(std::nullopt);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!frame) return;
-    SDL_RenderSetClipRect(r, nullptr);
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
         SDL_FreeSurface(frame);
         return;

@@ -148,7 +148,8 @@ void InputField::PlaceCaret() {
     const TextLayout& lay = t->layout();
     float x = 0;
     for (const PlacedGlyph& g : lay.glyphs()) {
-        if (g.index < _caret) x = g.x + float(Fonts::GetGlyph(g.font, g.cp).advance);
+        if (g.index >= _caret) continue;
+        if (TTF_Font* f = Fonts::Get(t->font(), g.style, g.size)) x = g.x + float(Fonts::GetGlyph(f, g.cp).advance);
     }
     RectTransform* textRect = t->rectTransform();
     RectTransform* caret = img->rectTransform();

@@ -204,7 +204,7 @@ void Text::Rasterise(float rectW, float rectH, float scale) {
         for (int gi = line.first; gi < line.first + line.count; ++gi) {
             const PlacedGlyph& g = lay.glyphs()[gi];
             if (_visible >= 0 && g.index >= _visible) continue;
-            TTF_Font* font = scale == 1 ? g.font : Fonts::Get(_settings.family, g.style, int(std::lround(float(g.size) * scale)));
+            TTF_Font* font = Fonts::Get(_settings.family, g.style, int(std::lround(float(g.size) * scale)));
             if (!font) continue;
             const Glyph& glyph = Fonts::GetGlyph(font, g.cp);
             if (!glyph.surface) continue;

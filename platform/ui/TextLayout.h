@@ -13,7 +13,7 @@ enum class TextAnchor : int32_t {
 };
 
 struct PlacedGlyph {
-    TTF_Font* font = nullptr;
+    TTF_Font* font = nullptr; // valid until Fonts::Shutdown; look faces up again by style and size
     int size = 0;        // pixel size of `font`
     FontStyle style = FontStyle::Normal;
     char32_t cp = 0;

@@ -37,7 +37,10 @@ std::string FileOf(const std::string& family, FontStyle style) {
 }
 } // namespace
 
-void Fonts::SetDirectory(const std::string& dir) { C().dir = dir; }
+void Fonts::SetDirectory(const std::string& dir) {
+    Shutdown(); // faces from the old folder go
+    C().dir = dir;
+}
 
 TTF_Font* Fonts::Get(const std::string& family, FontStyle style, int size) {
     size = std::clamp(size, 1, 512);
@@ -50,8 +53,13 @@ TTF_Font* Fonts::Get(const std::string& family, FontStyle style, int size) {
     }
     std::string path = FileOf(family, style);
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-    if (!f && family != "DejaVuSans") {
-        f = TTF_OpenFont(FileOf("DejaVuSans", style).c_str(), size);
+    if (!f && family != "DejaVuSans") f = TTF_OpenFont(FileOf("DejaVuSans", style).c_str(), size);
+    if (!f && style != FontStyle::Normal) {
+        // A face of that style is not installed: slant and embolden the regular one.
+        f = TTF_OpenFont(FileOf(family, FontStyle::Normal).c_str(), size);
+        if (!f) f = TTF_OpenFont(FileOf("DejaVuSans", FontStyle::Normal).c_str(), size);
+        int flags = (int(style) & 1 ? TTF_STYLE_BOLD : 0) | (int(style) & 2 ? TTF_STYLE_ITALIC : 0);
+        if (f) TTF_SetFontStyle(f, flags);
     }
     if (!f && C().reported.insert(path).second) {
         engine::Debug::LogError("[Fonts] cannot open " + path + ": " + TTF_GetError());

@@ -18,9 +18,11 @@ struct Glyph {
 
 class Fonts {
 public:
-    /// The folder holding DejaVuSans*.ttf (default /usr/share/fonts/truetype/dejavu).
+    /// The folder holding DejaVuSans*.ttf (default /usr/share/fonts/truetype/dejavu). Closes the open
+    /// faces: labels rasterised before keep their pictures until they change.
     static void SetDirectory(const std::string& dir);
     /// The face of a family ("DejaVuSans", "DejaVuSerif", ...) in a style and pixel size, or null.
+    /// A style without its own file is made by slanting or emboldening the regular face.
     static TTF_Font* Get(const std::string& family, FontStyle style, int size);
     static const Glyph& GetGlyph(TTF_Font* font, char32_t cp);
     static int Ascent(TTF_Font* font);

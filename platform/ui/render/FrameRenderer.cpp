@@ -65,7 +65,7 @@ void DrawTree(engine::GameObject& go, RenderDevice& device, float alpha, std::op
         for (auto& c : go.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->isActiveAndEnabled()) continue;
-            if (device.clip() != clip) device.SetClip(clip);
+            device.SetClip(clip);
             UIDrawContext ctx{device, alpha, scale};
             g->Draw(ctx);
         }

@@ -32,6 +32,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height)
 void RenderDevice::Clear(Color color) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    _requestedClip.reset();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
@@ -39,15 +40,19 @@ void RenderDevice::Clear(Color color) {
 }
 
 void RenderDevice::SetClip(const std::optional<Rect>& screenRect) {
-    _clip = screenRect;
+    if (screenRect == _requestedClip) return;
+    _requestedClip = screenRect;
     if (!screenRect) {
+        _clip.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    int x0 = static_cast<int>(std::floor(screenRect->xMin()));
-    int x1 = static_cast<int>(std::ceil(screenRect->xMax()));
-    int y0 = static_cast<int>(std::floor(_height - screenRect->yMax()));
-    int y1 = static_cast<int>(std::ceil(_height - screenRect->yMin()));
+    // Whole pixels, rounded as quad edges are.
+    float rx0 = std::round(screenRect->xMin()), rx1 = std::round(screenRect->xMax());
+    float ry0 = std::round(screenRect->yMin()), ry1 = std::round(screenRect->yMax());
+    _clip = Rect::MinMax(rx0, ry0, std::max(rx0, rx1), std::max(ry0, ry1));
+    int x0 = int(rx0), x1 = int(rx1);
+    int y0 = _height - int(ry1), y1 = _height - int(ry0);
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1}; // empty clip: nothing visible
     SDL_RenderSetClipRect(_renderer, &r);
@@ -143,8 +148,10 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
         src.h = std::max(1, std::min(src.h, texture->height() - std::min(src.y, texture->height() - 1)));
         src.x = std::min(src.x, texture->width() - 1);
         src.y = std::min(src.y, texture->height() - 1);
-        float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
-        float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+        // Edges snap to the nearest pixel boundary (the renderer would truncate them).
+        float x0 = std::round(std::min(c[0].x, c[3].x)), x1 = std::round(std::max(c[0].x, c[3].x));
+        float y0 = std::round(std::min(c[0].y, c[1].y)), y1 = std::round(std::max(c[0].y, c[1].y));
+        if (x1 <= x0 || y1 <= y0) return;
         int flip = SDL_FLIP_NONE;
         if (c[3].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (c[1].y < c[0].y) flip |= SDL_FLIP_VERTICAL;

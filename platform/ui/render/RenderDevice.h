@@ -55,7 +55,8 @@ private:
     int _width;
     int _height;
     int _drawCalls = 0;
-    std::optional<engine::Rect> _clip;
+    std::optional<engine::Rect> _clip;          // in whole pixels
+    std::optional<engine::Rect> _requestedClip; // as last asked for
 };
 
 } // namespace ui

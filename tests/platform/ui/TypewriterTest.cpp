@@ -3,6 +3,10 @@
 #include "ui/RichText.h"
 #include "ui/Text.h"
 #include "ui/Typewriter.h"
+#include "ui/render/Fonts.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
 
 using namespace ui;
 
@@ -79,6 +83,21 @@ TEST_F(TypewriterTest, PreferredHeightGrowsWithWrappedText) {
     EXPECT_GT(label->preferredWidth(), 300);
     EXPECT_GE(label->layout().lines().size(), 3u);
     for (auto& line : label->layout().lines()) EXPECT_LE(line.width, 300.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FontsTest, MissingStyleFilesFallBackToTheRegularFace) {
+    testsupport::TempDir dir;
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir / "DejaVuSans.ttf");
+    testsupport::LogCapture log;
+    ui::Fonts::SetDirectory(dir.path().string());
+    EXPECT_NE(ui::Fonts::Get("DejaVuSans", ui::FontStyle::BoldAndItalic, 20), nullptr);
+    EXPECT_NE(ui::Fonts::Get("DejaVuSerif", ui::FontStyle::Italic, 20), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    ui::Fonts::SetDirectory("/usr/share/fonts/truetype/dejavu");
 }
 
 } // namespace
