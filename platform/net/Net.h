@@ -8,8 +8,10 @@
 // - TrustStore: the system CA store plus an optional extra CA file; peer and host always verified.
 // - CertificateHandler: may refuse a verified server certificate (key pinning).
 // - Secrets: text forms mask the Authorization header and bearer tokens.
+// - Resend: send again after connection errors (bounded attempts); URL component escaping.
 #include "net/CertificateHandler.h"
 #include "net/MultipartForm.h"
+#include "net/Resend.h"
 #include "net/Secrets.h"
 #include "net/SyncClient.h"
 #include "net/TrustStore.h"

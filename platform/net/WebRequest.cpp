@@ -144,6 +144,16 @@ void WebRequest::SetCertificateHandler(std::shared_ptr<CertificateHandler> handl
     _certificateHandler = std::move(handler);
 }
 
+std::unique_ptr<WebRequest> WebRequest::CloneUnsent() const {
+    auto copy = std::make_unique<WebRequest>(_url, _method);
+    copy->_requestHeaders = _requestHeaders;
+    copy->_uploadBody = _uploadBody;
+    copy->_form = _form;
+    copy->_downloadFile = _downloadFile;
+    copy->_certificateHandler = _certificateHandler;
+    return copy;
+}
+
 engine::Task<void> WebRequest::SendWebRequest() {
     if (_sent) throw std::logic_error("WebRequest sent twice; make a new request for each send");
     _sent = true;

@@ -79,6 +79,10 @@ public:
     void SetCertificateHandler(std::shared_ptr<CertificateHandler> handler);
     CertificateHandler* certificateHandler() const { return _certificateHandler.get(); }
 
+    /// A new, unsent request with this one's address, method, headers, body, download file and
+    /// certificate handler (the same handler instance).
+    std::unique_ptr<WebRequest> CloneUnsent() const;
+
     // ---- send ----
     /// Starts the request on the frame loop; the task completes (never faults) when it is done.
     /// Sending twice is a logic error.
