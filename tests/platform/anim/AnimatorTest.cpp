@@ -208,3 +208,33 @@ TEST_F(Animators, AControllerLoadsFromTheAppsResources) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Animators, ParametersReadBackAndHashesSelectStates) {
+    animator->SetBool("Locked", true);
+    animator->SetFloat("Pace", 0.5f);
+    animator->SetInteger("Knocks", 2);
+    EXPECT_TRUE(animator->GetBool("Locked"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("Pace"), 0.5f);
+    EXPECT_EQ(animator->GetInteger("Knocks"), 2);
+    animator->SetTrigger("Open");
+    animator->ResetTrigger("Open");
+    animator->SetBool("Locked", false);
+    Step(1, 0.1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "a reset trigger takes no transition";
+
+    animator->CrossFade(StringToHash("Open"), 0.5f);
+    Step(1, 0.5);
+    auto next = animator->GetNextAnimatorClipInfo(0);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].clip->name, "open");
+    EXPECT_FLOAT_EQ(next[0].weight, 0.5f);
+    animator->Play(StringToHash("Base Layer.Rattle"));
+    Step(1, 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Rattle"));
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorClipInfo(0).empty());
+}
+
+} // namespace

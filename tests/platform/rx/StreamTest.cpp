@@ -186,3 +186,49 @@ TEST_F(Streams, ACollectionPublishesItsChanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Streams, EndingASubjectPropertyOrCommandCompletesItsSubscribers) {
+    Subject<int> subject;
+    ReactiveProperty<int> property(1);
+    ReactiveCommand<> command;
+    std::vector<std::string> ends;
+    subject.Subscribe([](int) {}, [](std::exception_ptr) {}, [&] { ends.push_back("subject"); });
+    property.Subscribe([](int) {}, [](std::exception_ptr) {}, [&] { ends.push_back("property"); });
+    command.Subscribe([] {}, [](std::exception_ptr) {}, [&] { ends.push_back("command"); });
+    subject.Dispose(); // quietly
+    property.Dispose();
+    command.Dispose();
+    EXPECT_THAT(ends, ElementsAre("property", "command"));
+    EXPECT_FALSE(subject.HasObservers());
+    EXPECT_FALSE(command.HasObservers());
+}
+
+TEST_F(Streams, UnitStreamsMergeSignalsOfDifferentKinds) {
+    Subject<int> chapterEnded;
+    Subject<std::string> exitPressed;
+    int returns = 0;
+    Merge(chapterEnded.AsUnitObservable(), exitPressed.AsUnitObservable(), Observable<int>::Return(1).AsUnitObservable())
+        .Subscribe([&] { ++returns; });
+    chapterEnded.OnNext(3);
+    exitPressed.OnNext("x");
+    EXPECT_EQ(returns, 3);
+}
+
+TEST_F(Streams, ACollectionMovesAndResets) {
+    ReactiveCollection<int> list({1, 2, 3});
+    std::vector<std::string> events;
+    list.ObserveMove().Subscribe([&](const CollectionMoveEvent<int>& e) {
+        events.push_back("move " + std::to_string(e.value) + " " + std::to_string(e.oldIndex) + ">" + std::to_string(e.newIndex));
+    });
+    list.ObserveReset().Subscribe([&] { events.push_back("reset"); });
+    list.Move(0, 2);
+    EXPECT_THAT(list.items(), ElementsAre(2, 3, 1));
+    list.Clear();
+    EXPECT_THAT(events, ElementsAre("move 1 0>2", "reset"));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_THROW(list.Insert(1, 5), std::out_of_range);
+}
+
+} // namespace

@@ -259,3 +259,64 @@ TEST_F(Tweens, ATaskAwaitsATweensCompletion) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Tweens, APausedTweenWaitsAndAPrependedIntervalDelaysTheSequence) {
+    float value = 0, seqValue = 0;
+    std::vector<float> calls;
+    Tween t = To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    t.Pause();
+    EXPECT_FALSE(t.IsPlaying());
+    Step(2, 0.25);
+    EXPECT_EQ(value, 0);
+    t.Play();
+    Step(1, 0.25);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(t.Duration(false), 1);
+
+    Sequence seq = Sequence::Create();
+    seq.Append(To([&] { return seqValue; }, [&](float v) { seqValue = v; }, 1.0f, 1.0f).SetEase(Ease::Linear));
+    seq.InsertCallback(0.5f, [&] { calls.push_back(seqValue); });
+    seq.PrependInterval(0.5f);
+    Step(2, 0.25);
+    EXPECT_NEAR(seqValue, 0, 1e-6);
+    EXPECT_TRUE(calls.empty());
+    Step(2, 0.25);
+    EXPECT_FLOAT_EQ(seqValue, 0.5f);
+    EXPECT_THAT(calls, ElementsAre(0.5f)) << "the callback moved with the interval to 1.0 s";
+    EXPECT_EQ(KillAll(), 1) << "the single tween had completed";
+    EXPECT_EQ(ActiveCount(), 0);
+}
+
+TEST_F(Tweens, WorldMovesAndAxisTweensOfATransform) {
+    auto* parent = engine::GameObject::Create("parent");
+    parent->transform()->localPosition = {100, 0};
+    auto* child = engine::GameObject::Create("child", parent->transform());
+    parent->transform()->localScale = {2, 2, 1};
+    DOMove(child->transform(), {110, 20}, 1).SetEase(Ease::Linear);
+    auto* scaled = engine::GameObject::Create("scaled");
+    DOScaleX(scaled->transform(), 3, 1).SetEase(Ease::Linear);
+    DOScaleY(scaled->transform(), 0.5f, 1).SetEase(Ease::Linear);
+    Step(1, 0.5);
+    EXPECT_NEAR(child->transform()->position().x, 105, 1e-3);
+    EXPECT_NEAR(child->transform()->localPosition.x, 2.5f, 1e-3) << "moved in world units under a scaled parent";
+    Step(1, 0.5);
+    EXPECT_EQ(scaled->transform()->localScale, engine::Vector3(3, 0.5f, 1));
+    EXPECT_NEAR(child->transform()->position().y, 20, 1e-3);
+    parent->transform()->localScale = {1, 1, 1};
+
+    auto* go = engine::GameObject::Create("mover");
+    DOLocalMoveX(go->transform(), 5, 1).SetEase(Ease::Linear);
+    DOLocalMoveY(go->transform(), 7, 1).SetEase(Ease::Linear);
+    DOMoveX(parent->transform(), 0, 1).SetEase(Ease::Linear);
+    DOMoveY(parent->transform(), 10, 1).SetEase(Ease::Linear);
+    DORotateZ(go->transform(), 90, 1).SetEase(Ease::Linear);
+    Step(1, 0.5);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition.x, 2.5f);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition.y, 3.5f);
+    EXPECT_FLOAT_EQ(parent->transform()->position().x, 50);
+    EXPECT_FLOAT_EQ(go->transform()->eulerZ(), 45);
+}
+
+} // namespace

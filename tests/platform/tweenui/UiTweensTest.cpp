@@ -69,3 +69,29 @@ TEST_F(UiTweens, AnimationTracksDriveWidgetAlphaAndColour) {
 }
 
 } // namespace
+
+#include "ui/Text.h"
+
+namespace {
+
+TEST_F(UiTweens, AxisMovesLabelFadesAndColourTweens) {
+    auto* go = engine::GameObject::Create("Label");
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    auto* label = go->AddComponent<ui::Text>();
+    auto* sprite = engine::GameObject::Create("Sprite")->AddComponent<ui::SpriteRenderer>();
+    auto material = ui::Material::Create("Hidden/CameraFade");
+    material->SetColor("_Color", engine::Color::clear());
+    tween::DOAnchorPosX(rt, 40, 1).SetEase(tween::Ease::Linear);
+    tween::DOAnchorPosY(rt, -20, 1).SetEase(tween::Ease::Linear);
+    tween::DOFade(label, 0, 1).SetEase(tween::Ease::Linear);
+    tween::DOColor(sprite, engine::Color::red(), 1).SetEase(tween::Ease::Linear);
+    tween::DOColor(material, "_Color", engine::Color::black(), 1).SetEase(tween::Ease::Linear);
+    Step(1, 0.5);
+    EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 20);
+    EXPECT_FLOAT_EQ(rt->anchoredPosition().y, -10);
+    EXPECT_FLOAT_EQ(label->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color.g, 0.5f);
+    EXPECT_FLOAT_EQ(material->GetColor("_Color").a, 0.5f);
+}
+
+} // namespace
