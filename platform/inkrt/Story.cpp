@@ -229,10 +229,8 @@ std::vector<std::string> Story::TagsForContentAtPath(std::string_view path) {
                                          "TagsAtContentPath. If you want to evaluate dynamic content, you need to use story.Continue().");
                 break;
             }
-        } else if (node.kind == NodeKind::Tag) {
-            tags.push_back(data_.constants[node.payload].str->s);
         } else {
-            break;
+            break;  // legacy tag objects are not read here, as in the reference runtime
         }
     }
     return tags;

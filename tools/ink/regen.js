@@ -45,12 +45,15 @@ function interop(jsonFile, base, k) {
   record(jsonFile, ['--script', path.join(dir, base + '.resume.script')], path.join(dir, base + '.resume.expected'));
 }
 
-for (const f of fs.readdirSync(dir).sort()) {
-  if (!f.endsWith('.ink')) continue;
-  const name = f.slice(0, -4);
+// Stories: every NAME.ink (compiled here) and every hand-written NAME.json without an .ink
+// (older format versions the compiler no longer writes).
+const files = fs.readdirSync(dir);
+const stories = files.filter((f) => f.endsWith('.ink')).map((f) => f.slice(0, -4))
+  .concat(files.filter((f) => /^[^.]+\.json$/.test(f) && !files.includes(f.slice(0, -5) + '.ink')).map((f) => f.slice(0, -5)));
+for (const name of stories.sort()) {
   if (only && name !== only) continue;
   const jsonFile = path.join(dir, name + '.json');
-  fs.writeFileSync(jsonFile, compile(path.join(dir, f)));
+  if (files.includes(name + '.ink')) fs.writeFileSync(jsonFile, compile(path.join(dir, name + '.ink')));
   const runs = fs.readdirSync(dir).filter((r) => (r === name + '.script' || (r.startsWith(name + '.') && (r.endsWith('.script') || r.endsWith('.seed')))) && r.split('.').length <= 3);
   for (const r of fs.readdirSync(dir).filter((r) => r.startsWith(name + '.') && r.endsWith('.interop')).sort()) {
     const base = r.slice(0, -'.interop'.length);
