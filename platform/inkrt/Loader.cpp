@@ -92,7 +92,6 @@ private:
     std::string& err_;
     std::vector<std::string>& warn_;
     std::vector<PendingPath> pending_;
-    bool failed_ = false;
 };
 
 uint32_t Loader::pendingTarget(std::string text, uint32_t from, bool atPath) {

@@ -33,23 +33,18 @@ void shortestDigits(double v, std::string& digits, int& n) {
 namespace {
 
 // Released strings are kept for reuse (with their buffers): the runtime makes and drops many
-// short texts per line. One story runs on one thread, so the pool is per thread.
+// short texts per line. A plain free list with no destructor, so strings released while the
+// program exits (static values) are still safe; what is left in it at exit stays reachable.
 constexpr size_t kPoolLimit = 4096;
-thread_local std::vector<Str*> strPool;
-
-struct PoolRelease {
-    ~PoolRelease() {
-        for (Str* p : strPool) delete p;
-        strPool.clear();
-    }
-};
-thread_local PoolRelease poolRelease;
+thread_local Str* strPool = nullptr;
+thread_local size_t strPoolSize = 0;
 
 Str* takeStr() {
-    (void)&poolRelease;
-    if (strPool.empty()) return new Str;
-    Str* p = strPool.back();
-    strPool.pop_back();
+    if (!strPool) return new Str;
+    Str* p = strPool;
+    strPool = p->nextFree;
+    p->nextFree = nullptr;
+    --strPoolSize;
     return p;
 }
 
@@ -70,8 +65,10 @@ Rc<Str> Str::make(std::string&& text) {
 }
 
 void Str::destroy(Str* p) {
-    if (strPool.size() < kPoolLimit && p->s.capacity() <= 256) {
-        strPool.push_back(p);
+    if (strPoolSize < kPoolLimit && p->s.capacity() <= 256) {
+        p->nextFree = strPool;
+        strPool = p;
+        ++strPoolSize;
         return;
     }
     delete p;

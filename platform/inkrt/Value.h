@@ -37,6 +37,7 @@ struct Str {
     int refs = 0;
     TextClass cls = TextClass::Content;
     std::string s;
+    Str* nextFree = nullptr;  // link in the pool of released strings
     static Rc<Str> make(std::string_view text);
     static Rc<Str> make(std::string&& text);
     static void destroy(Str* p);
