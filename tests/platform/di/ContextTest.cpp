@@ -183,3 +183,50 @@ TEST_F(Contexts, AContainerWithoutABusCannotDeclareSignals) {
 }
 
 } // namespace
+
+namespace {
+
+class Popups : public engine::Component {};
+class Starter {
+public:
+    Starter() { events.push_back("starter made"); }
+};
+
+class AppObject : public engine::Component, public di::Injectable<AppObject> {
+public:
+    void Setup(Starter&, Popups& popups) {
+        events.push_back("app setup");
+        this->popups = &popups;
+    }
+    Popups* popups = nullptr;
+
+protected:
+    void Awake() override { events.push_back("app awake"); }
+};
+
+class AppInstaller : public di::MonoInstaller {
+public:
+    void InstallBindings() override {
+        Container.Bind<Popups>().FromComponentInHierarchy().AsSingle();
+        Container.Bind<Starter>().AsSingle().NonLazy();
+    }
+};
+
+TEST_F(Contexts, TheProjectContextInjectsItsOwnObjectsAfterTheEagerBindingsAndBeforeTheyWake) {
+    auto* outside = engine::GameObject::Create("OtherPopups");
+    outside->AddComponent<Popups>();
+    auto* go = engine::GameObject::Create("ProjectContext");
+    go->SetActive(false);
+    auto* context = go->AddComponent<di::ProjectContext>();
+    context->installers.push_back(go->AddComponent<AppInstaller>());
+    auto* app = go->AddComponent<AppObject>();
+    auto* hidden = engine::GameObject::Create("Popups", go->transform());
+    hidden->SetActive(false);
+    Popups* own = hidden->AddComponent<Popups>();
+    go->SetActive(true);
+    EXPECT_EQ(di::ProjectContext::Instance(), context);
+    EXPECT_THAT(events, ElementsAre("starter made", "app setup", "app awake"));
+    EXPECT_EQ(app->popups, own) << "found among the project context's own objects";
+}
+
+} // namespace
