@@ -1,11 +1,11 @@
 #include "ui/ImageEffect.h"
 
+#include "ui/render/PixelOps.h"
 #include "ui/render/RenderDevice.h"
 
 #include <SDL.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace ui {
 
@@ -102,48 +102,17 @@ void ImagePass::ReadBackPass(const Material& m) {
         SDL_FreeSurface(frame);
         return;
     }
-    auto* px = static_cast<uint8_t*>(frame->pixels);
     if (m.kind() == ShaderKind::Grayscale) {
-        float amount = std::clamp(m.GetFloat("_Amount", 1.0f), 0.0f, 1.0f);
-        for (int i = 0; i < w * h; ++i) {
-            uint8_t* p = px + (i / w) * frame->pitch + (i % w) * 4;
-            float g = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
-            for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::lround(p[k] + (g - p[k]) * amount));
-            p[3] = 255;
-        }
+        Desaturate(frame, m.GetFloat("_Amount", 1.0f));
     } else {
         int radius = int(std::lround(m.GetFloat("_Radius", 0)));
         if (radius <= 0) {
             SDL_FreeSurface(frame);
             return;
         }
-        std::vector<uint8_t> tmp(size_t(frame->pitch) * h);
-        // Horizontal then vertical running sums.
-        for (int pass = 0; pass < 2; ++pass) {
-            std::memcpy(tmp.data(), px, tmp.size());
-            int outer = pass == 0 ? h : w, inner = pass == 0 ? w : h;
-            for (int o = 0; o < outer; ++o) {
-                for (int c = 0; c < 3; ++c) {
-                    auto at = [&](int i) -> uint8_t& {
-                        int x = pass == 0 ? i : o, y = pass == 0 ? o : i;
-                        return tmp[size_t(y) * frame->pitch + x * 4 + c];
-                    };
-                    int sum = 0, count = 0;
-                    for (int i = -radius; i <= radius; ++i) {
-                        if (i >= 0 && i < inner) sum += at(i), ++count;
-                    }
-                    for (int i = 0; i < inner; ++i) {
-                        int x = pass == 0 ? i : o, y = pass == 0 ? o : i;
-                        px[size_t(y) * frame->pitch + x * 4 + c] = uint8_t(sum / std::max(1, count));
-                        int add = i + radius + 1, drop = i - radius;
-                        if (add < inner) sum += at(add), ++count;
-                        if (drop >= 0) sum -= at(drop), --count;
-                    }
-                }
-            }
-        }
-        for (int i = 0; i < w * h; ++i) px[(i / w) * frame->pitch + (i % w) * 4 + 3] = 255;
+        BoxBlur(frame, radius, 3);
     }
+    MakeOpaque(frame);
     Texture picture(frame, "frame");
     _device.SetClip(std::nullopt);
     _device.DrawQuad({engine::Vector2{0, 0}, engine::Vector2{0, float(h)}, engine::Vector2{float(w), float(h)},

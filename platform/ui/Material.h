@@ -6,7 +6,8 @@
 //   Silhouette   "Custom/Silhouette": every opaque pixel becomes "_FillColor" (alpha kept).
 //   Grayscale    "Custom/Grayscale": luminance of the texture, mixed by "_Amount" (default 1).
 //   Fader        "Custom/Fader": the texture laid under "_FaderColor" by "_Amount" (default 1).
-//   Blur         "Custom/Blur": a box blur of radius "_Radius" pixels (image passes).
+//   Blur         "Custom/Blur": a box blur of radius "_Radius" texels (of the texture; of the frame in
+//                image passes).
 //   Vignette     "Hidden/ColorfulVignette/ColorfulVignette": see ImageEffects.h.
 //   ScreenFade   "Hidden/CameraFade": "_Color" laid over the picture by its alpha.
 // mainTextureOffset shifts the texture coordinates of sprites (wrapping).

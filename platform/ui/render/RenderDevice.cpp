@@ -94,20 +94,24 @@ void RenderDevice::DrawQuad(const std::array<Vector2, 4>& corners, Texture* text
                         TextureVariant::Silhouette);
         return;
     }
+    case ShaderKind::Blur:
+        DrawQuadVariant(corners, texture, uv, color, TextureVariant::Normal,
+                        int(std::lround(std::max(0.0f, material->GetFloat("_Radius", 0)))));
+        return;
     default:
         DrawQuadVariant(corners, texture, uv, color, TextureVariant::Normal);
     }
 }
 
 void RenderDevice::DrawQuadVariant(const std::array<Vector2, 4>& corners, Texture* texture, Rect uv, Color color,
-                                   TextureVariant variant) {
+                                   TextureVariant variant, int blurRadius) {
     if (color.a <= 0.001f) return;
     // Texture coordinates beyond [0,1] wrap: split the quad where they cross a whole number.
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
     bool wraps = texture && (std::floor(u0) != std::floor(u1 - 1e-6f) || std::floor(v0) != std::floor(v1 - 1e-6f) ||
                              u0 < 0 || v0 < 0 || u1 > 1.0001f || v1 > 1.0001f);
     if (!wraps || uv.width <= 0 || uv.height <= 0) {
-        DrawQuadPlain(corners, texture, uv, color, variant);
+        DrawQuadPlain(corners, texture, uv, color, variant, blurRadius);
         return;
     }
     auto lerp = [&](float s, float t) {
@@ -123,7 +127,7 @@ void RenderDevice::DrawQuadVariant(const std::array<Vector2, 4>& corners, Textur
             float t0 = (va - v0) / uv.height, t1 = (vb - v0) / uv.height;
             float fu = std::floor(ua), fv = std::floor(va);
             DrawQuadPlain({lerp(s0, t0), lerp(s0, t1), lerp(s1, t1), lerp(s1, t0)}, texture,
-                          Rect::MinMax(ua - fu, va - fv, ub - fu, vb - fv), color, variant);
+                          Rect::MinMax(ua - fu, va - fv, ub - fu, vb - fv), color, variant, blurRadius);
             va = vb;
         }
         ua = ub;
@@ -131,9 +135,9 @@ void RenderDevice::DrawQuadVariant(const std::array<Vector2, 4>& corners, Textur
 }
 
 void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* texture, Rect uv, Color color,
-                                 TextureVariant variant) {
+                                 TextureVariant variant, int blurRadius) {
     if (!texture) texture = Texture::White().get();
-    SDL_Texture* tex = texture->DeviceTexture(_renderer, variant);
+    SDL_Texture* tex = blurRadius > 0 ? texture->BlurredTexture(_renderer, blurRadius) : texture->DeviceTexture(_renderer, variant);
     if (!tex) return;
     ++_drawCalls;
     bool axisAligned = Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[0].y, c[3].y) && Near(c[1].y, c[2].y);

@@ -45,9 +45,9 @@ public:
 
 private:
     void DrawQuadVariant(const std::array<engine::Vector2, 4>& corners, Texture* texture, engine::Rect uv,
-                         engine::Color color, TextureVariant variant);
+                         engine::Color color, TextureVariant variant, int blurRadius = 0);
     void DrawQuadPlain(const std::array<engine::Vector2, 4>& corners, Texture* texture, engine::Rect uv,
-                       engine::Color color, TextureVariant variant);
+                       engine::Color color, TextureVariant variant, int blurRadius);
     void DrawTrianglesVariant(Texture* texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices, engine::Color tint, TextureVariant variant);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "ui/render/DeviceRegistry.h"
+#include "ui/render/PixelOps.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -98,11 +99,38 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant varia
     return slot;
 }
 
+SDL_Texture* Texture::BlurredTexture(SDL_Renderer* renderer, int radius) {
+    if (radius <= 0) return DeviceTexture(renderer);
+    if (!_surface || !renderer) return nullptr;
+    if (renderer != _renderer) {
+        ReleaseDevice();
+        _renderer = renderer;
+    }
+    for (auto& [r, t] : _blurred) {
+        if (r == radius) return t;
+    }
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) return nullptr;
+    BoxBlur(copy, radius, 4);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, copy);
+    SDL_FreeSurface(copy);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (_blurred.size() >= 4) {
+        SDL_DestroyTexture(_blurred.front().second);
+        _blurred.erase(_blurred.begin());
+    }
+    _blurred.push_back({radius, t});
+    return t;
+}
+
 void Texture::ReleaseDevice() {
     for (auto& t : _device) {
         if (t) SDL_DestroyTexture(t);
         t = nullptr;
     }
+    for (auto& [r, t] : _blurred) SDL_DestroyTexture(t);
+    _blurred.clear();
     _renderer = nullptr;
 }
 

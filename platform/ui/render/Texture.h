@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -41,6 +43,8 @@ public:
 
     /// The device texture of a variant, made on first use for `renderer`.
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer, TextureVariant variant = TextureVariant::Normal);
+    /// A device copy blurred by `radius` pixels (a few radii are kept).
+    SDL_Texture* BlurredTexture(SDL_Renderer* renderer, int radius);
     /// Drops device copies (the renderer is going away).
     void ReleaseDevice();
 
@@ -49,6 +53,7 @@ private:
     std::string _name;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _device[static_cast<int>(TextureVariant::Count)] = {};
+    std::vector<std::pair<int, SDL_Texture*>> _blurred; // most recent last
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

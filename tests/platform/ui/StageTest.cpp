@@ -6,6 +6,8 @@
 #include "ui/MeshRenderer.h"
 #include "ui/SpriteAtlas.h"
 #include "ui/SpriteRenderer.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -162,6 +164,50 @@ TEST_F(StageTest, ImageEffectsWorkOnTheCamerasPicture) {
     vignette->SetFloat("_VignetteRadius", 0);
     Step();
     EXPECT_TRUE(uitest::Near(Pixel(270, 480), blue));
+}
+
+TEST_F(StageTest, CameraCanvasesDrawBeforeTheCamerasEffectsAndOverlaysAfter) {
+    auto* fade = camera->gameObject()->AddComponent<FadeEffect>();
+    fade->material->SetColor("_Color", Color{0, 0, 0, 0.5f});
+    Canvas* world = GameObject::Create("WorldCanvas")->AddComponent<Canvas>();
+    world->renderMode = RenderMode::ScreenSpaceCamera;
+    world->worldCamera = camera;
+    auto* left = GameObject::Create("Left", world->transform())->AddComponent<Image>();
+    left->rectTransform()->SetAnchoredPosition({-270, 0});
+    Canvas* overlay = GameObject::Create("Overlay")->AddComponent<Canvas>();
+    auto* right = GameObject::Create("Right", overlay->transform())->AddComponent<Image>();
+    right->rectTransform()->SetAnchoredPosition({270, 0});
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(135, 480), {128, 128, 128, 255}, 4)); // faded with the camera's picture
+    EXPECT_TRUE(uitest::Near(Pixel(405, 480), {255, 255, 255, 255}));    // on top of everything
+}
+
+TEST_F(StageTest, BlurSoftensEdgesOfImagesAndOfThePicture) {
+    Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    auto* image = GameObject::Create("Backdrop", canvas->transform())->AddComponent<Image>();
+    image->SetSprite(Sprite::Create(TwoTone(200, 200, {0, 0, 0, 255}, {255, 255, 255, 255})));
+    image->rectTransform()->SetSizeDelta({400, 400}); // 200 screen pixels: one texel per pixel
+    image->material = Material::Create("Custom/Blur");
+    Step();
+    EXPECT_LT(Pixel(265, 480).r, 10);
+    image->material->SetFloat("_Radius", 10);
+    Step();
+    int edge = Pixel(265, 480).r;
+    EXPECT_GT(edge, 60);
+    EXPECT_LT(edge, 200);
+
+    image->material.reset();
+    auto* pass = camera->gameObject()->AddComponent<FadeEffect>();
+    pass->material = Material::Create("Custom/Blur");
+    pass->material->SetFloat("_Radius", 10);
+    camera->backgroundColor = Color::black();
+    Canvas* below = canvas;
+    below->renderMode = RenderMode::ScreenSpaceCamera;
+    below->worldCamera = camera;
+    Step();
+    edge = Pixel(265, 480).r;
+    EXPECT_GT(edge, 60);
+    EXPECT_LT(edge, 200);
 }
 
 TEST_F(StageTest, AtlasCutsNamedSpritesFromItsTexture) {
