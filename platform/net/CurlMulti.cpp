@@ -62,4 +62,12 @@ void CurlMulti::Poll() {
 
 int CurlMulti::activeCount() { return M().active; }
 
+bool CurlMulti::CloseIdleConnections() {
+    auto& m = M();
+    if (m.active != 0) return false;
+    curl_multi_cleanup(m.multi);
+    m.multi = curl_multi_init();
+    return true;
+}
+
 } // namespace net

@@ -1,6 +1,6 @@
 #pragma once
 // The one libcurl multi handle of the process, polled once per frame in the engine's Input phase.
-// Internal to net: WebRequest adds and removes itself.
+// WebRequest adds and removes itself.
 
 namespace net {
 
@@ -17,6 +17,9 @@ public:
     static void Poll();
     /// Transfers in flight.
     static int activeCount();
+    /// Closes the kept-alive connections when no transfer is in flight (a server that waits for its
+    /// idle connections can then stop at once); false when transfers are running.
+    static bool CloseIdleConnections();
 };
 
 } // namespace net

@@ -15,7 +15,11 @@ StaticServer::~StaticServer() { Stop(); }
 
 bool StaticServer::Start(int port) {
     if (!_server->is_valid()) return false;
-    _server->set_keep_alive_timeout(_options.keepAliveSeconds);
+    if (_options.keepAliveSeconds > 0) {
+        _server->set_keep_alive_timeout(_options.keepAliveSeconds);
+    } else {
+        _server->set_keep_alive_max_count(1); // a timeout of 0 would also drop a first request still on its way
+    }
     _server->set_tcp_nodelay(true); // small replies go out at once instead of waiting for an ACK
     if (_options.threads > 0) {
         int threads = _options.threads;

@@ -17,8 +17,8 @@ public:
         std::string mountPoint = "/";    // URL prefix of the folder
         std::filesystem::path certFile;  // PEM certificate chain: HTTPS when set (with keyFile)
         std::filesystem::path keyFile;
-        /// How long an idle kept-alive connection is held open; Stop waits for idle connections, so
-        /// tests use 0 (a connection closes unless the next request is already there).
+        /// How long an idle kept-alive connection is held open; Stop waits for idle connections (tests
+        /// close theirs first). 0: every connection closes after its one response.
         int keepAliveSeconds = 5;
         /// Worker threads; each open connection holds one while it is kept alive. 0: the library's default.
         int threads = 0;

@@ -3,6 +3,7 @@
 #include "bundles/BundleBuilder.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
+#include "net/CurlMulti.h"
 #include "static-server/StaticServer.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -55,7 +56,6 @@ protected:
         staticserver::StaticServer::Options options;
         options.root = out.path();
         options.mountPoint = "/content";
-        options.keepAliveSeconds = 0;
         server = std::make_unique<staticserver::StaticServer>(options);
         server->server().set_logger([this](const httplib::Request& req, const httplib::Response&) {
             if (req.path.ends_with(".bundle")) ++bundleRequests;
@@ -67,6 +67,7 @@ protected:
     void TearDown() override {
         Addressables::Shutdown();
         EngineTest::TearDown();
+        net::CurlMulti::CloseIdleConnections(); // the server need not wait for idle connections
         server.reset();
     }
 

@@ -1,6 +1,7 @@
 #include "assets/AssetBundle.h"
 #include "assets/TemplateBuilders.h"
 #include "engine/Application.h"
+#include "net/CurlMulti.h"
 #include "net/WebRequest.h"
 #include "static-server/StaticServer.h"
 #include "support/EngineTest.h"
@@ -69,7 +70,6 @@ TEST_F(AssetBundleTest, ABundleFetchedByAddressLoadsFromTheDownloadedBytes) {
     writer.Write(dir / "notes.bundle");
     staticserver::StaticServer::Options options;
     options.root = dir.path();
-    options.keepAliveSeconds = 0;
     staticserver::StaticServer server(options);
     ASSERT_TRUE(server.Start());
 
@@ -84,6 +84,7 @@ TEST_F(AssetBundleTest, ABundleFetchedByAddressLoadsFromTheDownloadedBytes) {
     auto bundle = AssetBundle::LoadFromMemory(request->data());
     EXPECT_EQ(bundle->LoadAssetAsync<assets::TextAsset>("notes").Result()->text(), "over the wire");
     EXPECT_THROW(AssetBundle::LoadFromMemory("<html>not found</html>"), assets::BundleFormatError);
+    net::CurlMulti::CloseIdleConnections();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/Application.h"
+#include "net/CurlMulti.h"
 #include "static-server/StaticServer.h"
 
 #include <chrono>
@@ -13,6 +14,11 @@ namespace nettest {
 
 class NetTest : public testsupport::EngineTest {
 protected:
+    void TearDown() override {
+        testsupport::EngineTest::TearDown();
+        net::CurlMulti::CloseIdleConnections(); // lets the test's server stop without waiting
+    }
+
     /// Steps frames until `done` holds. The wall-clock bound only keeps a broken test from hanging.
     bool StepUntil(const std::function<bool()>& done) {
         auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -25,12 +31,8 @@ protected:
     }
 };
 
-/// Server options for tests: no folder, idle connections closed at once (so Stop never waits).
-inline staticserver::StaticServer::Options TestServerOptions() {
-    staticserver::StaticServer::Options options;
-    options.keepAliveSeconds = 0;
-    return options;
-}
+/// Server options for tests: no folder.
+inline staticserver::StaticServer::Options TestServerOptions() { return {}; }
 
 /// A 127.0.0.1 port on which nothing listens (bound once by the system, then closed).
 int UnusedPort();

@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(server.Start());
     }
     void TearDown() override {
-        net::TrustStore::ClearExtraCa();
         NetTest::TearDown();
+        net::TrustStore::ClearExtraCa();
     }
 
     std::unique_ptr<WebRequest> Send(std::shared_ptr<net::CertificateHandler> handler = nullptr) {
@@ -61,7 +61,7 @@ protected:
 
     testsupport::TempDir dir;
     nettest::TestCertificates certs = nettest::TestCertificates::Create(dir.path());
-    staticserver::StaticServer server{{.root = {}, .mountPoint = "/", .certFile = certs.serverCert, .keyFile = certs.serverKey, .keepAliveSeconds = 0}};
+    staticserver::StaticServer server{{.root = {}, .mountPoint = "/", .certFile = certs.serverCert, .keyFile = certs.serverKey}};
 };
 
 TEST_F(TlsTest, AnUntrustedServerIsRefusedAndAcceptedOnceItsCaIsTrusted) {
@@ -106,7 +106,7 @@ TEST_F(TlsTest, APinnedKeyHandlerSeesTheServerCertificateAndDecides) {
 TEST_F(TlsTest, AHostNameThatDoesNotMatchIsRefusedEvenWithTheCaTrusted) {
     testsupport::TempDir otherDir;
     auto other = nettest::TestCertificates::Create(otherDir.path(), "DNS:other.invalid");
-    staticserver::StaticServer otherServer{{.root = {}, .mountPoint = "/", .certFile = other.serverCert, .keyFile = other.serverKey, .keepAliveSeconds = 0}};
+    staticserver::StaticServer otherServer{{.root = {}, .mountPoint = "/", .certFile = other.serverCert, .keyFile = other.serverKey}};
     otherServer.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     ASSERT_TRUE(otherServer.Start());
     ASSERT_TRUE(net::TrustStore::SetExtraCaFile(other.caCert));

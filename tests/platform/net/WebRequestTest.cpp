@@ -197,7 +197,7 @@ TEST_F(WebRequestTest, UnwritableDownloadFileIsADataProcessingError) {
     auto request = WebRequest::Get(Url("/big"));
     request->SetDownloadFile(dir / "no-such-folder" / "big.bin");
     Send(*request);
-    EXPECT_EQ(request->result(), Result::DataProcessingError);
+    EXPECT_EQ(request->result(), Result::DataProcessingError) << request->error();
     EXPECT_NE(request->error().find("big.bin"), std::string::npos);
 }
 
