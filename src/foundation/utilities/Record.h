@@ -81,8 +81,12 @@ template <class T> void Read(const nlohmann::json& j, T& value);
 
 /// to_json / from_json for nlohmann, over the record's table.
 #define NIMBREL_JSON_HOOKS(Type)                                                                      \
-    friend void to_json(nlohmann::json& j, const Type& v) { ::Nimbrel::Utilities::JsonIO::Write(j, v); } \
-    friend void from_json(const nlohmann::json& j, Type& v) { ::Nimbrel::Utilities::JsonIO::Read(j, v); }
+    [[maybe_unused]] friend void to_json(nlohmann::json& j, const Type& v) {                         \
+        ::Nimbrel::Utilities::JsonIO::Write(j, v);                                                    \
+    }                                                                                                 \
+    [[maybe_unused]] friend void from_json(const nlohmann::json& j, Type& v) {                       \
+        ::Nimbrel::Utilities::JsonIO::Read(j, v);                                                     \
+    }
 
 #define NIMBREL_RECORD(Type, ...)                                                          \
     static constexpr auto Fields() {                                                       \
