@@ -36,8 +36,3 @@ protected:
 };
 
 } // namespace Nimbrel::Utilities
-
-namespace Nimbrel::Utilities::Utils {
-/// A sprite over the whole texture with `pivot` in the texture's normalised coordinates.
-inline ui::SpritePtr MakeSprite(ui::TexturePtr tex, engine::Vector2 pivot) { return ui::Sprite::Create(std::move(tex), pivot); }
-} // namespace Nimbrel::Utilities::Utils

@@ -1,4 +1,5 @@
 #include "foundation/utilities/SpriteCollection.h"
+#include "foundation/utilities/SpriteHelpers.h"
 #include "foundation/utilities/TalewindUtils.h"
 
 #include "support/EngineTest.h"
@@ -33,6 +34,14 @@ TEST_F(SmallRecordsTest, SpritesAreFoundByTheHashOfTheirName) {
     auto whole = Nimbrel::Utilities::Utils::MakeSprite(ui::Texture::Solid(8, 4, {0, 0, 0, 255}), {0, 1});
     EXPECT_EQ(whole->rect, (engine::Rect{0, 0, 8, 4}));
     EXPECT_EQ(whole->pivot, (engine::Vector2{0, 1}));
+}
+
+TEST_F(SmallRecordsTest, ResizeScalesToAWorldSize) {
+    auto* renderer = engine::GameObject::Create("picture")->AddComponent<ui::SpriteRenderer>();
+    renderer->sprite = ui::Sprite::Create(ui::Texture::Solid(200, 100, {0, 0, 0, 255}));  // 2 x 1 units
+    renderer->transform()->localScale = {1, 1, 3};
+    Nimbrel::Utilities::Utils::Resize(renderer, {4, 4});
+    EXPECT_EQ(renderer->transform()->localScale, (engine::Vector3{2, 4, 3}));
 }
 
 TEST_F(SmallRecordsTest, LayersAndMasks) {
