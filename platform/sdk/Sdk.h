@@ -1,0 +1,27 @@
+#pragma once
+// Stand-ins for the phone services the game talks to, with a real desktop behaviour: what would reach
+// a service is kept in files under <persistent data>/sdk/, and every outcome the game must handle is
+// chosen by SdkSettings (settings.json in that folder, or in code from tests).
+//
+//   SdkSettings      outcomes: success, failure, cancel, hang, not ready, capped
+//   SdkConfig        keys, secrets and app ids (<app data>/config/sdk.json), never logged
+//   SdkRuntime       delayed answers on the frame loop, device clock, network reachability, Reset
+//   AppsFlyer        attribution events                    analytics/appsflyer.jsonl
+//   DevToDev         buffered analytics events             analytics/devtodev.jsonl
+//   Facebook         init, login, token, app events        social/sessions.json, analytics/facebook.jsonl
+//   VK               login, token, logged-in and denied events
+//   PlayGamesPlatform, Social   games-service sign-in of the local user
+//   SignInWithApple  login component of a scene
+//   Store            in-app purchases                      store/purchases.json
+#include "sdk/AppsFlyer.h"
+#include "sdk/DevToDev.h"
+#include "sdk/Facebook.h"
+#include "sdk/PlayGames.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkFiles.h"
+#include "sdk/SdkRuntime.h"
+#include "sdk/SdkSettings.h"
+#include "sdk/SignInWithApple.h"
+#include "sdk/SocialLogin.h"
+#include "sdk/Store.h"
+#include "sdk/VK.h"
