@@ -5,12 +5,20 @@
 namespace inkrt {
 
 std::string cleanOutputWhitespace(std::string_view str) {
+    std::string out;
+    cleanOutputWhitespaceInto(str, out);
+    return out;
+}
+
+void cleanOutputWhitespaceInto(std::string_view str, std::string& sb) {
     // Most text has no tabs, no leading, trailing or repeated spaces: nothing to clean.
     if (str.empty() || (str.front() != ' ' && str.back() != ' ' && str.find('\t') == std::string_view::npos &&
                         str.find("  ") == std::string_view::npos && str.find(" \n") == std::string_view::npos &&
-                        str.find("\n ") == std::string_view::npos))
-        return std::string(str);
-    std::string sb;
+                        str.find("\n ") == std::string_view::npos)) {
+        sb.assign(str.data(), str.size());
+        return;
+    }
+    sb.clear();
     sb.reserve(str.size());
     int64_t currentWhitespaceStart = -1;
     int64_t startOfLine = 0;
@@ -25,7 +33,6 @@ std::string cleanOutputWhitespace(std::string_view str) {
         if (c == '\n') startOfLine = (int64_t)i + 1;
         if (!isInlineWhitespace) sb += c;
     }
-    return sb;
 }
 
 namespace {
@@ -88,12 +95,10 @@ void Runner::pushToOutputStream(const OutItem& item) {
                 if (tailLast < len - 1)
                     pushToOutputStreamIndividual(textItem(std::string_view(str).substr((size_t)tailLast + 1, (size_t)(len - tailLast - 1))));
             }
-            outputStreamDirty();
             return;
         }
     }
     pushToOutputStreamIndividual(item);
-    outputStreamDirty();
 }
 
 void Runner::pushToOutputStreamIndividual(const OutItem& item) {
@@ -141,7 +146,22 @@ void Runner::pushToOutputStreamIndividual(const OutItem& item) {
     }
     if (include) {
         out.push_back(item);
-        outputStreamDirty();
+        outputAppended(item);
+    }
+}
+
+// Keeps the cached scans of the output valid across an append.
+void Runner::outputAppended(const OutItem& item) {
+    bool scanValid = outputScanValid_;
+    outputStreamDirty();
+    if (!scanValid) return;
+    outputScanValid_ = true;
+    if (item.kind == OutKind::Control) {
+        cachedEndsInNewline_ = false;
+        if (item.cmd == ControlCommand::BeginString) cachedInStringEvaluation_ = true;
+    } else if (item.isText()) {
+        if (item.value.str->isNewline()) cachedEndsInNewline_ = true;
+        else if (item.value.str->isNonWhitespace()) cachedEndsInNewline_ = false;
     }
 }
 
@@ -223,7 +243,7 @@ const std::string& Runner::currentText() {
             else if (o.cmd == ControlCommand::EndTag) inTag = false;
         }
     }
-    text_ = cleanOutputWhitespace(sb);
+    cleanOutputWhitespaceInto(sb, text_);
     textDirty_ = false;
     return text_;
 }

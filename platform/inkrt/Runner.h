@@ -92,6 +92,7 @@ public:
         if (n < outputLowWater_) outputLowWater_ = n;
     }
     bool lookaheadExtendsLine();
+    void outputAppended(const OutItem& item);
     const std::string& currentText();
     const std::vector<std::string>& currentTags();
     void resetOutput();
@@ -205,5 +206,7 @@ private:
 };
 
 std::string cleanOutputWhitespace(std::string_view s);
+// The same into `out`, reusing its buffer; `s` must not alias `out`.
+void cleanOutputWhitespaceInto(std::string_view s, std::string& out);
 
 }  // namespace inkrt
