@@ -108,6 +108,8 @@ public:
 
     /// Body bytes received so far.
     uint64_t downloadedBytes() const { return _received; }
+    /// The body length the response announced (Content-Length); -1 while unknown.
+    int64_t expectedContentLength() const { return _contentLength; }
     /// 0..1: received bytes over the announced length, 0 while unknown, 1 once done.
     float downloadProgress() const;
     /// 0..1 of the upload body sent; 1 once done.

@@ -147,6 +147,19 @@ TEST_F(AddressablesTest, DownloadsDependenciesWithMonotoneProgressThenReportsNot
     EXPECT_GT(assets::Caching::spaceFree(), 0);
 }
 
+TEST_F(AddressablesTest, ClearingTheCacheKeepsOnlyTheBundlesInUse) {
+    Start();
+    auto download = Addressables::DownloadDependenciesAsync("anna", true);
+    auto palette = Addressables::LoadAssetAsync<assets::TextAsset>("palette");
+    ASSERT_TRUE(Wait(download) && Wait(palette));
+    EXPECT_FALSE(assets::Caching::ClearCache()); // shared is open for the palette
+    EXPECT_EQ(SizeOf("anna"), BundleSize("characters"));
+    Addressables::Release(palette);
+    EXPECT_TRUE(assets::Caching::ClearCache());
+    EXPECT_EQ(assets::Caching::spaceOccupied(), 0);
+    EXPECT_EQ(SizeOf("anna"), BundleSize("characters") + BundleSize("shared"));
+}
+
 TEST_F(AddressablesTest, AnAutoReleasedDownloadOfCachedBundlesEndsAtOnce) {
     Start();
     auto first = Addressables::DownloadDependenciesAsync("palette", true);

@@ -188,6 +188,7 @@ TEST_F(WebRequestTest, DownloadToFileWritesTheBody) {
     Send(*request);
     EXPECT_EQ(request->result(), Result::Success) << request->error();
     EXPECT_EQ(request->downloadedBytes(), 100000u);
+    EXPECT_EQ(request->expectedContentLength(), 100000);
     EXPECT_EQ(std::filesystem::file_size(dir / "big.bin"), 100000u);
     EXPECT_TRUE(request->data().empty());
 }
