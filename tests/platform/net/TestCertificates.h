@@ -12,7 +12,7 @@ struct TestCertificates {
     std::filesystem::path serverCert; // the server's certificate (PEM), signed by the CA
     std::filesystem::path serverKey;  // the server's private key (PEM)
     std::vector<uint8_t> serverCertDer;
-    std::vector<uint8_t> serverPublicKeyDer; // SubjectPublicKeyInfo of the server key
+    std::vector<uint8_t> serverPublicKeyPoint; // the server's EC public key as an encoded point
 
     /// Makes a new CA and server certificate in `folder`; the server certificate names `altNames`.
     static TestCertificates Create(const std::filesystem::path& folder,

@@ -1,14 +1,13 @@
 #include "NetTest.h"
 #include "TestCertificates.h"
 
+#include "net/CertificateKey.h"
 #include "net/TrustStore.h"
 #include "net/WebRequest.h"
 #include "static-server/StaticServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <openssl/x509.h>
 
 #include <fstream>
 
@@ -25,15 +24,7 @@ struct PinnedKeyHandler : net::CertificateHandler {
     bool ValidateCertificate(const std::vector<uint8_t>& der) override {
         ++calls;
         seen = der;
-        const unsigned char* p = der.data();
-        X509* cert = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
-        if (!cert) return false;
-        int length = i2d_PUBKEY(X509_get0_pubkey(cert), nullptr);
-        std::vector<uint8_t> key(static_cast<size_t>(length));
-        unsigned char* out = key.data();
-        i2d_PUBKEY(X509_get0_pubkey(cert), &out);
-        X509_free(cert);
-        return key == pinned;
+        return net::PublicKeyOf(der) == pinned;
     }
 };
 
@@ -86,7 +77,7 @@ TEST_F(TlsTest, AHandlerThatAcceptsDoesNotMakeAnUntrustedServerTrusted) {
 TEST_F(TlsTest, APinnedKeyHandlerSeesTheServerCertificateAndDecides) {
     ASSERT_TRUE(net::TrustStore::SetExtraCaFile(certs.caCert));
     auto good = std::make_shared<PinnedKeyHandler>();
-    good->pinned = certs.serverPublicKeyDer;
+    good->pinned = certs.serverPublicKeyPoint;
     auto accepted = Send(good);
     EXPECT_EQ(accepted->result(), Result::Success) << accepted->error();
     EXPECT_EQ(good->seen, certs.serverCertDer);
@@ -115,6 +106,14 @@ TEST_F(TlsTest, AHostNameThatDoesNotMatchIsRefusedEvenWithTheCaTrusted) {
     ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->responseCode(), 0);
+}
+
+TEST(CertificateKeyTest, TheKeyOfACertificateAndItsHexForm) {
+    testsupport::TempDir dir;
+    auto certs = nettest::TestCertificates::Create(dir.path());
+    EXPECT_EQ(net::PublicKeyOf(certs.serverCertDer), certs.serverPublicKeyPoint);
+    EXPECT_TRUE(net::PublicKeyOf({1, 2, 3}).empty());
+    EXPECT_EQ(net::ToHex({0x00, 0xAB, 0x7f}), "00AB7F");
 }
 
 TEST_F(TlsTest, ACaFileWithoutCertificatesIsRefused) {
