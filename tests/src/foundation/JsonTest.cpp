@@ -42,6 +42,21 @@ TEST_F(JsonTest, WritesFieldsInTableOrderAndReadsThemBack) {
     EXPECT_EQ(Warnings(), 0u);
 }
 
+struct Hero : Key {
+    int level = 1;
+    NIMBREL_RECORD_WITH_BASE(Hero, Key, level)
+};
+
+TEST_F(JsonTest, DerivedRecordsCarryTheirBaseFields) {
+    Hero h;
+    h.id = "h";
+    h.level = 4;
+    EXPECT_EQ(Utils::SerializeToJson(h), R"({"id":"h","level":4})");
+    Hero back = Utils::DeserializeFromJson<Hero>(R"({"id":"x","level":9})");
+    EXPECT_EQ(back.id, "x");
+    EXPECT_EQ(back.level, 9);
+}
+
 TEST_F(JsonTest, PrettyPrintIndentsAndNoObjectGivesEmptyText) {
     Key k{"a"};
     EXPECT_EQ(Utils::SerializeToJson(k, true), "{\n    \"id\": \"a\"\n}");
