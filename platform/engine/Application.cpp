@@ -35,6 +35,7 @@ struct AppState {
     int exitCode = 0;
     int targetFrameRate = 60;
     Event<> quitting_;
+    Event<> resetting;
     Event<bool> focusChanged;
 };
 
@@ -173,6 +174,7 @@ FramePhase Application::currentPhase() { return A().phase; }
 
 void Application::Reset() {
     auto& a = A();
+    a.resetting.Invoke();
     SceneManager::UnloadAll();
     ObjectSystem::Reset();
     TaskScheduler::Reset();
@@ -185,6 +187,7 @@ void Application::Reset() {
 }
 
 Event<>& Application::quitting() { return A().quitting_; }
+Event<>& Application::resetting() { return A().resetting; }
 Event<bool>& Application::focusChanged() { return A().focusChanged; }
 
 } // namespace engine

@@ -57,6 +57,8 @@ public:
 
     /// Fired on Quit before components hear of it.
     static Event<>& quitting();
+    /// Fired by Reset before anything is destroyed: modules drop their own per-run state.
+    static Event<>& resetting();
     static Event<bool>& focusChanged();
 };
 

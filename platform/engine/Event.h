@@ -1,6 +1,7 @@
 #pragma once
 // A callback list, as a widget's onClick or the engine's own events: listeners are called in the
-// order they were added, over a copy, so a listener may add or remove listeners while it runs.
+// order they were added, over a copy, so a listener may add or remove listeners while it runs, and
+// may even destroy the event's owner (the list lives on until the call is over).
 #include <functional>
 #include <memory>
 #include <utility>
@@ -13,25 +14,34 @@ class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
+    Event() = default;
+    /// A copy (a cloned component's field) starts without listeners.
+    Event(const Event&) : Event() {}
+    Event& operator=(const Event&) {
+        RemoveAllListeners();
+        return *this;
+    }
+
     /// Adds a listener; the id removes it again.
     int AddListener(Listener listener) {
-        int id = ++_nextId;
-        _listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
+        int id = ++_state->nextId;
+        _state->listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
         return id;
     }
     void RemoveListener(int id) {
-        std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
+        std::erase_if(_state->listeners, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { _listeners.clear(); }
-    size_t listenerCount() const { return _listeners.size(); }
+    void RemoveAllListeners() { _state->listeners.clear(); }
+    size_t listenerCount() const { return _state->listeners.size(); }
 
     void Invoke(Args... args) const {
-        if (_listeners.empty()) {
+        if (_state->listeners.empty()) {
             return;
         }
-        auto copy = _listeners;
+        std::shared_ptr<State> state = _state; // outlives the event if a listener destroys its owner
+        auto copy = state->listeners;
         for (const Entry& e : copy) {
-            if (IsRegistered(e.id)) {
+            if (IsRegistered(*state, e.id)) {
                 (*e.fn)(args...);
             }
         }
@@ -42,14 +52,17 @@ private:
         int id;
         std::shared_ptr<Listener> fn;
     };
-    bool IsRegistered(int id) const {
-        for (const Entry& e : _listeners) {
+    struct State {
+        std::vector<Entry> listeners;
+        int nextId = 0;
+    };
+    static bool IsRegistered(const State& state, int id) {
+        for (const Entry& e : state.listeners) {
             if (e.id == id) return true;
         }
         return false;
     }
-    std::vector<Entry> _listeners;
-    int _nextId = 0;
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 } // namespace engine
