@@ -4,6 +4,8 @@
 #include "ui/Camera.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/LayoutGroup.h"
+#include "ui/LayoutRebuilder.h"
 #include "ui/MeshRenderer.h"
 #include "ui/RectTransform.h"
 #include "ui/SpriteRenderer.h"
@@ -81,6 +83,35 @@ void BM_StaticUiFrameLabelsOnly(benchmark::State& state) {
     Display::Close();
 }
 BENCHMARK(BM_StaticUiFrameLabelsOnly)->Unit(benchmark::kMillisecond);
+
+/// A frame after something marked the layout dirty: 150 rows (image and wrapped label) in a
+/// vertical group with a content-size fitter are laid out again, then drawn.
+void BM_RelayoutFrame150Rows(benchmark::State& state) {
+    OpenDisplay();
+    Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    auto* group = GameObject::Create("List", canvas->transform())->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    group->spacing = 4;
+    group->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    RectOf(group->gameObject())->SetSizeDelta({1000, 0});
+    for (int i = 0; i < 150; ++i) {
+        auto* row = GameObject::Create("Row", group->transform())->AddComponent<VerticalLayoutGroup>();
+        row->childForceExpandHeight = false;
+        row->padding = {10, 10, 6, 6};
+        row->gameObject()->AddComponent<Image>()->color = Color{0.2f, 0.3f, 0.5f, 1};
+        auto* label = GameObject::Create("Label", row->transform())->AddComponent<Text>();
+        label->SetFontSize(28);
+        label->SetText("Row " + std::to_string(i) + " with a text long enough to wrap over two lines of the row");
+    }
+    engine::Application::Step(1.0 / 60);
+    for (auto _ : state) {
+        LayoutRebuilder::MarkLayoutForRebuild(nullptr);
+        Display::Render();
+    }
+    engine::Application::Reset();
+    Display::Close();
+}
+BENCHMARK(BM_RelayoutFrame150Rows)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     OpenDisplay();

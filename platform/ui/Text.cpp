@@ -25,6 +25,7 @@ void Text::Invalidate(bool layoutChanged) {
     if (layoutChanged) {
         _parsed = false;
         _layoutWidth = -2;
+        _preferredWidth = -1;
         SetLayoutDirty();
     }
 }
@@ -118,11 +119,14 @@ const TextLayout& Text::layout() const {
 
 float Text::preferredWidth() const {
     EnsureParsed();
-    TextLayout unwrapped;
-    TextLayoutSettings s = _settings;
-    s.wrapWidth = -1;
-    unwrapped.Build(_chars, s);
-    return std::ceil(unwrapped.width());
+    if (_preferredWidth < 0) {
+        TextLayout unwrapped;
+        TextLayoutSettings s = _settings;
+        s.wrapWidth = -1;
+        unwrapped.Build(_chars, s);
+        _preferredWidth = std::ceil(unwrapped.width());
+    }
+    return _preferredWidth;
 }
 
 float Text::preferredHeight() const { return std::ceil(layout().height()); }

@@ -80,6 +80,7 @@ private:
     mutable std::vector<StyledChar> _chars;
     mutable TextLayout _layout;
     mutable float _layoutWidth = -2;
+    mutable float _preferredWidth = -1; // unwrapped width, -1 until measured
     // The rasterised label and what it was made for.
     TexturePtr _texture;
     engine::Rect _textureRect;
