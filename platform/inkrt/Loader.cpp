@@ -167,7 +167,7 @@ bool Loader::readMap(const JValue& v, Node& n, uint32_t nodeId) {
     }
     DivertInfo dv;
     bool isDivert = false;
-    if ((p = member(v, "->")) && p->IsString()) { isDivert = true; dv.kind = truthy(member(v, "var")) ? DivertKind::Variable : DivertKind::Plain; }
+    if ((p = member(v, "->")) && p->IsString()) { isDivert = true; dv.kind = DivertKind::Plain; }
     else if ((p = member(v, "f()")) && p->IsString()) { isDivert = true; dv.kind = DivertKind::Function; }
     else if ((p = member(v, "->t->")) && p->IsString()) { isDivert = true; dv.kind = DivertKind::Tunnel; }
     else if ((p = member(v, "x()")) && p->IsString()) {
@@ -177,8 +177,9 @@ bool Loader::readMap(const JValue& v, Node& n, uint32_t nodeId) {
     }
     if (isDivert) {
         dv.conditional = truthy(member(v, "c"));
+        dv.variableTarget = dv.kind != DivertKind::External && truthy(member(v, "var"));
         dv.text = std::string(sv(*p));
-        if (dv.kind == DivertKind::Variable || dv.kind == DivertKind::External) dv.name = d_.nameId(dv.text);
+        if (dv.variableTarget || dv.kind == DivertKind::External) dv.name = d_.nameId(dv.text);
         else dv.target = pendingTarget(dv.text, nodeId, false);
         n.kind = NodeKind::Divert;
         d_.diverts.push_back(std::move(dv));

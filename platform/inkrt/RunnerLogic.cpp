@@ -68,7 +68,7 @@ void Runner::performDivert(const DivertInfo& dv) {
         if (!isTruthy(c)) return;
     }
     StoryState& s = st();
-    if (dv.kind == DivertKind::Variable) {
+    if (dv.variableTarget) {
         Value contents = getVariableWithName(dv.name);
         if (contents.isNull())
             error("Tried to divert using a target from a variable that could not be found (" + dv.text + ")");

@@ -68,13 +68,14 @@ struct Target {
     bool approximate = false;
 };
 
-enum class DivertKind : uint8_t { Plain, Variable, Function, Tunnel, External };
+enum class DivertKind : uint8_t { Plain, Function, Tunnel, External };
 
 struct DivertInfo {
     DivertKind kind = DivertKind::Plain;
     bool conditional = false;
-    uint32_t target = 0;      // Target index (Plain/Function/Tunnel)
-    uint32_t name = 0;        // variable name id (Variable) or external name id
+    bool variableTarget = false;  // the target is read from the variable `name`
+    uint32_t target = 0;      // Target index (fixed targets)
+    uint32_t name = 0;        // variable name id (variable targets) or external name id
     int32_t externalArgs = 0;
     std::string text;         // the target as written, for messages
 };
