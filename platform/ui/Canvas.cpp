@@ -73,12 +73,16 @@ void Canvas::UpdateRootRect() {
     if (!rt) return;
     float s = scaleFactor();
     float w = float(Screen::width()), h = float(Screen::height());
-    rt->localScale = {s, s, s};
-    rt->localEulerAngles = {};
+    // A screen-space canvas ignores the transforms above it: its world space is screen pixels.
+    engine::Transform* above = rt->parent();
+    engine::Vector3 parentScale = above ? above->lossyScale() : engine::Vector3::one();
+    auto safe = [](float v) { return std::fabs(v) < 1e-6f ? 1.0f : v; };
+    rt->localScale = {s / safe(parentScale.x), s / safe(parentScale.y), s / safe(parentScale.z)};
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});
-    rt->SetAnchoredPosition({w / 2, h / 2});
+    rt->SetEulerZ(0);
+    rt->SetPosition({w / 2, h / 2, rt->position().z});
 }
 
 void Canvas::UpdateAllRoots() {

@@ -205,13 +205,15 @@ int EventTrigger::AddListener(EventTriggerType type, std::function<void(PointerE
     for (auto& e : triggers) {
         if (e.eventID == type) return e.callback.AddListener(std::move(fn));
     }
-    triggers.push_back({type, {}});
+    triggers.emplace_back();
+    triggers.back().eventID = type;
     return triggers.back().callback.AddListener(std::move(fn));
 }
 
 void EventTrigger::Execute(EventTriggerType type, PointerEventData& e) {
-    for (auto& entry : std::vector<Entry>(triggers)) {
-        if (entry.eventID == type) entry.callback.Invoke(e);
+    // By index: a callback may add entries.
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        if (triggers[i].eventID == type) triggers[i].callback.Invoke(e);
     }
 }
 

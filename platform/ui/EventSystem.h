@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <deque>
 #include <vector>
 
 namespace ui {
@@ -111,7 +112,8 @@ public:
         EventTriggerType eventID;
         engine::Event<PointerEventData&> callback;
     };
-    std::vector<Entry> triggers;
+    /// Entries stay where they are when more are added (a deque), so their callbacks are never copied.
+    std::deque<Entry> triggers;
     /// Adds a listener for one event type (an entry is made when missing).
     int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn);
 

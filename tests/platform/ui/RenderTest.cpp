@@ -129,3 +129,23 @@ TEST_F(RenderTest, SavedFrameIsAPngOfTheScreen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderTest, CanvasUnderAMovedParentStillCoversTheScreen) {
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->localPosition = {300, -200, 0};
+    holder->transform()->localScale = {2, 2, 1};
+    auto* canvas = engine::GameObject::Create("Canvas", holder->transform())->AddComponent<Canvas>();
+    auto* corner = MakeWidget<Image>(canvas->transform(), {0, 0}, {100, 100});
+    auto* rt = corner->rectTransform();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    corner->color = Color::red();
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(5, 5), {255, 0, 0, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(55, 55), {0, 0, 0, 255}));
+}
+
+} // namespace
