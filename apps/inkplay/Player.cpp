@@ -123,7 +123,12 @@ void Player::printDiagnostics() {
     const auto& warnings = story_->currentWarnings();
     if (errors.size() < printedErrors_) printedErrors_ = 0;
     if (warnings.size() < printedWarnings_) printedWarnings_ = 0;
-    for (; printedErrors_ < errors.size(); ++printedErrors_) line("!! error: " + errors[printedErrors_]);
+    for (; printedErrors_ < errors.size(); ++printedErrors_) {
+        // A stop the reference runtime throws for is shown as the exception, not as an error.
+        bool isException = printedErrors_ + 1 == errors.size() && !story_->exceptionMessage().empty() &&
+                           errors[printedErrors_] == story_->exceptionMessage();
+        if (!isException) line("!! error: " + errors[printedErrors_]);
+    }
     for (; printedWarnings_ < warnings.size(); ++printedWarnings_) line("!! warning: " + warnings[printedWarnings_]);
 }
 

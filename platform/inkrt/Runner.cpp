@@ -69,7 +69,8 @@ void Runner::continueInternal(double millisecsLimit) {
             }
         } while (story_.canContinue());
     } catch (StepAbort& a) {
-        story_.exception_ = std::move(a.message);
+        story_.exception_ = a.message;
+        addError(std::move(a.message));
         story_.asyncContinueActive_ = false;
         snapshot_.reset();
         undo_.clear();

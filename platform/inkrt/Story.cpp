@@ -81,6 +81,7 @@ void Story::ContinueAsync(double millisecs) {
             runner_->validateExternalBindings();
         } catch (StepAbort& a) {
             exception_ = a.message;
+            state_->errors.push_back(a.message);
             return;
         }
     }

@@ -68,7 +68,8 @@ public:
     const std::vector<std::string>& currentWarnings() const { return state_->warnings; }
     void ResetErrors();
     // Set when the reference runtime would have thrown out of Continue (for example an
-    // external function that is not bound); the story is then stopped.
+    // external function that is not bound); the story is then stopped and the message is also
+    // the last of currentErrors().
     const std::string& exceptionMessage() const { return exception_; }
 
     VariablesState& variablesState() { return *variables_; }

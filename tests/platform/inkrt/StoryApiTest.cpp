@@ -70,6 +70,8 @@ TEST(InkrtStoryLoad, UnboundExternalStopsTheStoryLikeTheReferenceThrows) {
     EXPECT_EQ(text, "");
     EXPECT_NE(story.exceptionMessage().find("add_ext"), std::string::npos);
     EXPECT_FALSE(story.canContinue());
+    ASSERT_TRUE(story.hasError());
+    EXPECT_EQ(story.currentErrors().back(), story.exceptionMessage());
 }
 
 TEST(InkrtStoryVariables, DeclaredNamesCanBeTestedReadWrittenAndListed) {
