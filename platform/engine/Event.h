@@ -15,12 +15,15 @@ public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
-    /// A copy (a cloned component's field) starts without listeners.
-    Event(const Event&) : Event() {}
-    Event& operator=(const Event&) {
-        RemoveAllListeners();
+    /// A copy has the same listeners in a list of its own, as an editor-set callback list is copied
+    /// with the object that holds it.
+    Event(const Event& other) : _state(std::make_shared<State>(*other._state)) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) _state = std::make_shared<State>(*other._state);
         return *this;
     }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     /// Adds a listener; the id removes it again.
     int AddListener(Listener listener) {

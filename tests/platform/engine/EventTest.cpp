@@ -36,15 +36,16 @@ TEST(Events, AListenerMayDestroyTheEventsOwner) {
     EXPECT_EQ(after, 1);
 }
 
-TEST(Events, ACopyStartsWithoutListeners) {
+TEST(Events, ACopyKeepsTheListenersInAListOfItsOwn) {
     Event<> a;
     int calls = 0;
     a.AddListener([&] { ++calls; });
     Event<> b = a;
+    b.AddListener([&] { calls += 10; });
     b.Invoke();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 11);
     a.Invoke();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 12);
 }
 
 } // namespace
