@@ -24,6 +24,11 @@ void UISystem::EnsureInstalled() {
         Input::BeginFrame();
         EventSystem::ProcessFrame();
     });
+    // A fresh run starts without the last run's queued input and with its layout to do.
+    engine::Application::resetting().AddListener([] {
+        Input::Reset();
+        LayoutRebuilder::MarkLayoutForRebuild(nullptr);
+    });
     engine::Application::AddPhaseHook(engine::FramePhase::Render, [] {
         if (Display::isOpen()) {
             Display::Render();
