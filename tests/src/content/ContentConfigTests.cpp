@@ -224,3 +224,22 @@ TEST_F(ContentConfig, AMissingRootIsAnError) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DevelopmentContent, TheShippedConfigurationAndTablesLoad) {
+    testsupport::LogCapture log;
+    engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+    auto config = Talewind::Configs::ConfigLoader::Load("content/ConfigData");
+    ASSERT_NE(config, nullptr);
+    auto b1 = Talewind::Game::Books::Book::Item::Of("b1");
+    EXPECT_EQ(config->GetBookBlockText(b1, 0, Talewind::BookBlocks::BookBlockItem::Of("b1_0_002"),
+                                       Talewind::Localization::Language::English),
+              "Someone is knocking, Mara.");
+    std::string asset;
+    EXPECT_TRUE(config->TryGetBookCharacterAsset(b1, Talewind::Game::Characters::CharacterItem::Of("keeper"), asset));
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u);
+    engine::Paths::Reset();
+}
+
+} // namespace

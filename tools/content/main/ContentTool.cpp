@@ -1,0 +1,216 @@
+// content_tool: the editing tools of the content configuration on the command line.
+#include "content/config/ConfigLoader.h"
+#include "content/editor/AssetFiles.h"
+#include "content/editor/BookBlocksImport.h"
+#include "content/editor/ConfigEditor.h"
+#include "content/editor/ConfigHelper.h"
+#include "content/editor/LocalizationImport.h"
+#include "content/editor/PickerAttributes.h"
+#include "engine/Paths.h"
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Talewind;
+using Args = std::vector<std::string>;
+
+constexpr const char* Usage = R"(usage: content_tool [--data DIR] COMMAND ARGS...
+  localisation-rebuild ASSET.json [CSV_RESOURCE...]  rebuild the table from CSV resources (default: the asset's paths)
+  localisation-google ASSET.json                     rebuild the table from the sheets of the asset's tables
+  localisation-edit ASSET.json                       open the first sheet for editing
+  blocks-rebuild ASSET.json [CSV_RESOURCE]           rebuild a chapter's text blocks from a CSV resource
+  blocks-google ASSET.json                           rebuild them from the asset's sheet
+  blocks-edit ASSET.json                             open that sheet for editing
+  config-ids CONFIG.json                             fetch the editor id lists from the game server
+  config-validate ROOT_RESOURCE                      tidy the books of a configuration (repeated variables, characteristics)
+  config-list ROOT_RESOURCE LIST [ARGS...]           print a picker list: books, book-items, pack-items, wardrobe-layers,
+                                                     chapters BOOK, variables BOOK, characters BOOK, locations BOOK,
+                                                     display-names BOOK CHARACTER, wardrobe-dresses BOOK CHARACTER LAYER,
+                                                     localization-keys
+  create KIND FILE                                   a new asset (ConfigData, BookData, BookshelfConfigData, ChapterData, CharacterData)
+The game server address is the configuration's serverUrl; the editor token and the spreadsheet service come from
+TALEWIND_EDITOR_TOKEN / TALEWIND_SPREADSHEET_URL or <data>/config/editor.json.
+)";
+
+template <class T, class Fn>
+int EditAsset(const std::string& file, Fn&& edit) {
+    T asset;
+    if (!Editor::AssetFiles::Read(file, asset)) return 1;
+    edit(asset);
+    return Editor::AssetFiles::Write(file, asset) ? 0 : 1;
+}
+
+int LocalisationRebuild(const Args& a) {
+    return EditAsset<Localization::LocalizationData>(a[0], [&](auto& data) {
+        if (a.size() > 1) data.paths.assign(a.begin() + 1, a.end());
+        Editor::LocalizationImport::Parse(data);
+    });
+}
+
+int BlocksRebuild(const Args& a) {
+    return EditAsset<BookBlocks::BookBlocksData>(a[0], [&](auto& data) {
+        if (a.size() > 1) data.path = a[1];
+        Editor::BookBlocksImport::Parse(data);
+    });
+}
+
+template <class T, class Fn>
+int ShowAsset(const std::string& file, Fn&& show) {
+    T asset;
+    if (!Editor::AssetFiles::Read(file, asset)) return 1;
+    show(asset);
+    return 0;
+}
+
+void Print(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) std::cout << line << "\n";
+}
+
+template <class K>
+std::vector<std::string> Texts(const std::vector<K>& keys) {
+    std::vector<std::string> texts;
+    for (const auto& key : keys) texts.push_back(key.ToString());
+    return texts;
+}
+
+std::shared_ptr<Configs::ConfigData> LoadForTools(const std::string& root) {
+    auto config = Configs::ConfigLoader::Load(root);
+    if (!config) return nullptr;
+    Configs::ConfigEditor::Validate(*config);
+    for (auto& entry : config->books) {
+        if (!entry.book) continue;
+        Configs::ConfigEditor::Validate(*entry.book);
+        for (auto& character : entry.book->characters) {
+            if (character.data) Configs::ConfigEditor::Validate(*character.data);
+        }
+    }
+    return config;
+}
+
+int ConfigValidate(const Args& a) {
+    auto config = LoadForTools(a[0]);
+    if (!config) return 1;
+    for (const auto& entry : config->books) {
+        if (!entry.book) continue;
+        auto file = engine::Paths::resourcesPath() / (entry.book.path + ".json");
+        if (!Editor::AssetFiles::Write(file, *entry.book)) return 1;
+    }
+    return 0;
+}
+
+int ConfigList(const Args& a) {
+    auto config = LoadForTools(a[0]);
+    if (!config || a.size() < 2) return 1;
+    Configs::ConfigHelper::SetConfigSource([config] { return config; });
+    using H = Configs::ConfigHelper;
+    auto book = [&] { return Game::Books::Book::Item::Of(a.size() > 2 ? a[2] : ""); };
+    auto character = [&] { return Game::Characters::CharacterItem::Of(a.size() > 3 ? a[3] : ""); };
+    const std::map<std::string, std::function<std::vector<std::string>()>> lists = {
+        {"books", [] { return Texts(H::GetBooks()); }},
+        {"book-items", [] { return Texts(H::GetBookItems()); }},
+        {"pack-items", [] { return Texts(H::GetPackItems()); }},
+        {"wardrobe-layers", [] { return Texts(H::GetWardrobeLayers()); }},
+        {"chapters", [&] {
+             std::vector<std::string> out;
+             for (int32_t i : H::GetBookChapters(book())) out.push_back(std::to_string(i));
+             return out;
+         }},
+        {"variables", [&] { return H::GetBookVariables(book()); }},
+        {"characters", [&] { return Texts(H::GetBookCharacters(book())); }},
+        {"locations", [&] { return Texts(H::GetBookLocations(book())); }},
+        {"display-names", [&] { return H::GetBookCharacterDisplayNames(book(), character()); }},
+        {"wardrobe-dresses", [&] {
+             auto layer = Game::Wardrobes::WardrobeLayer::Item::Of(a.size() > 4 ? a[4] : "");
+             return Texts(H::GetBookCharacterWardrobeDresses(book(), character(), layer));
+         }},
+        {"localization-keys", [] { return Attributes::LocalizationListPopupFieldAttributeHelper::LocalizationList(); }},
+    };
+    auto it = lists.find(a[1]);
+    if (it == lists.end()) {
+        std::cerr << "content_tool: unknown list " << a[1] << "\n";
+        return 2;
+    }
+    Print(it->second());
+    return 0;
+}
+
+int Create(const Args& a) {
+    if (a.size() < 2) return 2;
+    const std::map<std::string, std::function<bool(const std::string&)>> kinds = {
+        {"ConfigData", [](const std::string& f) { return Editor::AssetFiles::Write(f, Configs::ConfigData()); }},
+        {"BookData", [](const std::string& f) { return Editor::AssetFiles::Write(f, Configs::BookData()); }},
+        {"BookshelfConfigData",
+         [](const std::string& f) { return Editor::AssetFiles::Write(f, Configs::BookshelfConfigData()); }},
+        {"ChapterData", [](const std::string& f) { return Editor::AssetFiles::Write(f, Configs::ChapterData()); }},
+        {"CharacterData", [](const std::string& f) { return Editor::AssetFiles::Write(f, Configs::CharacterData()); }},
+    };
+    auto it = kinds.find(a[0]);
+    if (it == kinds.end()) {
+        std::cerr << "content_tool: unknown asset kind " << a[0] << "\n";
+        return 2;
+    }
+    return it->second(a[1]) ? 0 : 1;
+}
+
+struct Command {
+    size_t minArgs;
+    std::function<int(const Args&)> run;
+};
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands = {
+        {"localisation-rebuild", {1, LocalisationRebuild}},
+        {"localisation-google", {1, [](const Args& a) {
+             return EditAsset<Localization::LocalizationData>(a[0], [](auto& d) { Editor::LocalizationImport::LoadFromGoogle(d); });
+         }}},
+        {"localisation-edit", {1, [](const Args& a) {
+             return ShowAsset<Localization::LocalizationData>(a[0], [](auto& d) { Editor::LocalizationImport::OpenForEdit(d); });
+         }}},
+        {"blocks-rebuild", {1, BlocksRebuild}},
+        {"blocks-google", {1, [](const Args& a) {
+             return EditAsset<BookBlocks::BookBlocksData>(a[0], [](auto& d) { Editor::BookBlocksImport::LoadFromGoogle(d); });
+         }}},
+        {"blocks-edit", {1, [](const Args& a) {
+             return ShowAsset<BookBlocks::BookBlocksData>(a[0], [](auto& d) { Editor::BookBlocksImport::OpenForEdit(d); });
+         }}},
+        {"config-ids", {1, [](const Args& a) {
+             return EditAsset<Configs::ConfigData>(a[0], [](auto& c) { Configs::ConfigEditor::UpdateAllItems(c); });
+         }}},
+        {"config-validate", {1, ConfigValidate}},
+        {"config-list", {2, ConfigList}},
+        {"create", {2, Create}},
+    };
+    return commands;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Paths::Configure(argc, argv);
+    Args args;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--data" || arg == "--persistent-path") {
+            ++i;
+        } else if (arg.rfind("--data=", 0) != 0 && arg.rfind("--persistent-path=", 0) != 0) {
+            args.push_back(arg);
+        }
+    }
+    if (args.empty() || !Commands().count(args[0])) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const Command& command = Commands().at(args[0]);
+    Args rest(args.begin() + 1, args.end());
+    if (rest.size() < command.minArgs) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    return command.run(rest);
+}
