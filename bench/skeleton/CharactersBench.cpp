@@ -16,7 +16,8 @@ using namespace skeleton;
 
 namespace {
 
-void BM_TwentyCharactersPerFrame(benchmark::State& state) {
+// A fresh engine, an offscreen display and a camera at the stage's centre; false when no display.
+bool OpenStage(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Debug::SetStderrEnabled(false);
     engine::Application::Reset();
@@ -24,15 +25,20 @@ void BM_TwentyCharactersPerFrame(benchmark::State& state) {
     o.mode = ui::DisplayMode::Offscreen;
     if (!ui::Display::Open(o)) {
         state.SkipWithError("no offscreen display");
-        return;
+        return false;
     }
+    engine::GameObject::Create("camera")->AddComponent<ui::Camera>()->transform()->localPosition = {0, 0, -10};
+    return true;
+}
+
+void BM_TwentyCharactersPerFrame(benchmark::State& state) {
+    if (!OpenStage(state)) return;
     std::string error;
     auto asset = SkeletonDataAsset::Load(std::string(HOUSE_BINARY_DIR) + "/data/characters/hero_girl/hero_girl.skeleton.json", error);
     if (!asset) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine::GameObject::Create("camera")->AddComponent<ui::Camera>()->transform()->localPosition = {0, 0, -10};
     const char* emotions[] = {"Normal", "Smile", "Happy", "Sad", "Angry"};
     for (int i = 0; i < 20; ++i) {
         auto* go = engine::GameObject::Create("c");
@@ -59,16 +65,7 @@ BENCHMARK(BM_TwentyCharactersPerFrame)->Unit(benchmark::kMillisecond);
 
 // The same frame without characters: what the display itself costs.
 void BM_EmptyFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::Debug::SetStderrEnabled(false);
-    engine::Application::Reset();
-    ui::DisplayOptions o;
-    o.mode = ui::DisplayMode::Offscreen;
-    if (!ui::Display::Open(o)) {
-        state.SkipWithError("no offscreen display");
-        return;
-    }
-    engine::GameObject::Create("camera")->AddComponent<ui::Camera>()->transform()->localPosition = {0, 0, -10};
+    if (!OpenStage(state)) return;
     for (auto _ : state) engine::Application::Step(1.0 / 60);
     engine::Application::Reset();
     ui::Display::Close();

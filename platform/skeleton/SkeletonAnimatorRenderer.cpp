@@ -86,15 +86,7 @@ void SkeletonAnimatorRenderer::OnDisable() {
 }
 
 void SkeletonAnimatorRenderer::Render(const ui::Camera& camera, ui::RenderDevice& device) {
-    if (!rig.valid()) return;
-    float units = rig.skeletonDataAsset->unitsPerWorldUnit;
-    engine::Affine2D m = transform()->localToWorldMatrix();
-    rig.Draw(device,
-             [&](float x, float y) {
-                 engine::Vector3 p = camera.WorldToScreenPoint(m.Apply({x / units, y / units, 0}));
-                 return engine::Vector2{p.x, p.y};
-             },
-             color, nullptr);
+    rig.DrawOnStage(camera, device, *transform(), color);
 }
 
 } // namespace skeleton

@@ -33,16 +33,7 @@ void SkeletonStateRenderer::Update() {
 }
 
 void SkeletonStateRenderer::Render(const ui::Camera& camera, ui::RenderDevice& device) {
-    SkeletonRig& r = animated.rig;
-    if (!r.valid()) return;
-    float units = r.skeletonDataAsset->unitsPerWorldUnit;
-    engine::Affine2D m = transform()->localToWorldMatrix();
-    r.Draw(device,
-           [&](float x, float y) {
-               engine::Vector3 s = camera.WorldToScreenPoint(m.Apply({x / units, y / units, 0}));
-               return engine::Vector2{s.x, s.y};
-           },
-           color, nullptr);
+    animated.rig.DrawOnStage(camera, device, *transform(), color);
 }
 
 void SkeletonCanvasRenderer::Awake() {

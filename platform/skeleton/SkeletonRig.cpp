@@ -1,6 +1,8 @@
 #include "skeleton/SkeletonRig.h"
 
 #include "engine/Debug.h"
+#include "engine/Transform.h"
+#include "ui/Camera.h"
 #include "ui/Sprite.h"
 #include "ui/render/RenderDevice.h"
 
@@ -75,6 +77,19 @@ void SkeletonRig::Draw(ui::RenderDevice& device, const std::function<engine::Vec
         }
         device.DrawTriangles(texture.get(), verts, batch.indices, material.get());
     }
+}
+
+void SkeletonRig::DrawOnStage(const ui::Camera& camera, ui::RenderDevice& device, const engine::Transform& transform,
+                              engine::Color tint) const {
+    if (!valid()) return;
+    float units = skeletonDataAsset->unitsPerWorldUnit;
+    engine::Affine2D m = transform.localToWorldMatrix();
+    Draw(device,
+         [&](float x, float y) {
+             engine::Vector3 p = camera.WorldToScreenPoint(m.Apply({x / units, y / units, 0}));
+             return engine::Vector2{p.x, p.y};
+         },
+         tint, nullptr);
 }
 
 } // namespace skeleton

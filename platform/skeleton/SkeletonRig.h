@@ -10,7 +10,12 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Transform;
+}
+
 namespace ui {
+class Camera;
 class RenderDevice;
 }
 
@@ -42,6 +47,9 @@ public:
     /// Draws the triangles; `toScreen` maps skeleton-space points to screen pixels.
     void Draw(ui::RenderDevice& device, const std::function<engine::Vector2(float, float)>& toScreen, engine::Color tint,
               const ui::MaterialPtr& rendererMaterial) const;
+    /// Draws on the stage: skeleton units scaled to world units under `transform`, seen by `camera`.
+    void DrawOnStage(const ui::Camera& camera, ui::RenderDevice& device, const engine::Transform& transform,
+                     engine::Color tint) const;
     /// The material a batch draws with after the override map.
     ui::MaterialPtr ResolveMaterial(const std::string& atlasMaterial) const;
 
