@@ -29,8 +29,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// Bundles "characters" (anna, bob; needs "shared") and "shared" (palette, a 2 MiB noise file),
-/// served under /content.
+/// Bundles "characters" (anna, bob; needs "shared"), "shared" (palette, a 2 MiB noise file) and
+/// "sounds" (beep, theme), served under /content.
 class ContentServer {
 public:
     ContentServer() {
@@ -39,6 +39,8 @@ public:
         WriteFile(src / "characters" / "anna.template.json", R"({"builder": "Labelled", "name": "Anna", "data": {"label": "hero"}})");
         WriteFile(src / "characters" / "bob.template.json", R"({"builder": "Labelled", "name": "Bob", "data": {"label": "friend"}})");
         WriteFile(src / "characters" / "bundle.json", R"({"dependencies": ["shared"]})");
+        WriteFile(src / "sounds" / "beep.wav", "RIFF");
+        WriteFile(src / "sounds" / "theme.wav", "RIFF");
         catalogue = bundletool::BuildBundles(src.path(), out.path());
         assets::TemplateBuilders::Register("Labelled", [](engine::GameObject& root, const nlohmann::json& data, const assets::AssetSource&) {
             root.AddComponent<Label>()->text = data.value("label", "");
