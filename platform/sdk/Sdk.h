@@ -13,9 +13,17 @@
 //   PlayGamesPlatform, Social   games-service sign-in of the local user
 //   SignInWithApple  login component of a scene
 //   Store            in-app purchases                      store/purchases.json
+//   AdMediation      interstitials, rewarded videos        ads/impressions.jsonl; AdScreen shows them
+//   AndroidNotificationCenter  channels, scheduled notifications   notifications.json; NotificationBanner
+//   DeveloperOptionsPanel      option containers (debug builds only)
+#include "sdk/AdMediation.h"
+#include "sdk/AdScreen.h"
+#include "sdk/AndroidNotificationCenter.h"
 #include "sdk/AppsFlyer.h"
 #include "sdk/DevToDev.h"
+#include "sdk/DeveloperOptionsPanel.h"
 #include "sdk/Facebook.h"
+#include "sdk/NotificationBanner.h"
 #include "sdk/PlayGames.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkFiles.h"

@@ -1,7 +1,10 @@
 #include "sdk/SdkRuntime.h"
 
+#include "sdk/AdMediation.h"
+#include "sdk/AndroidNotificationCenter.h"
 #include "sdk/AppsFlyer.h"
 #include "sdk/DevToDev.h"
+#include "sdk/DeveloperOptionsPanel.h"
 #include "sdk/Facebook.h"
 #include "sdk/PlayGames.h"
 #include "sdk/SdkConfig.h"
@@ -84,12 +87,15 @@ void SdkRuntime::Reset() {
     R().clockOffset = base::TimeSpan();
     SdkSettings::Reload();
     SdkConfig::Reload();
+    AdMediation::Reset();
     AppsFlyer::Reset();
     DevToDev::Reset();
     Facebook::Reset();
     VK::Reset();
     PlayGamesPlatform::Reset();
     Store::Reset();
+    AndroidNotificationCenter::Reset();
+    DeveloperOptionsPanel::Reset();
 }
 
 } // namespace sdk

@@ -1,0 +1,102 @@
+#include "SdkTest.h"
+
+#include "sdk/DeveloperOptionsPanel.h"
+
+#include "engine/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// An options container like the app's: every kind of option, and a record of what ran.
+class Cheats : public sdk::IOptionContainer {
+public:
+    std::string optionsTitle() const override { return "Book"; }
+    std::vector<sdk::Option> options() override {
+        return {sdk::Option::Text("Knot", [this] { return knot; }, [this](const std::string& v) { knot = v; }),
+                sdk::Option::Int("Crystals", [this] { return crystals; }, [this](int32_t v) { crystals = v; }),
+                sdk::Option::Bool("AutoContinue", [this] { return autoContinue; }, [this](bool v) { autoContinue = v; }),
+                sdk::Option::Action("GoToKnot", [this] { ++jumps; })};
+    }
+    std::string knot;
+    int32_t crystals = 0;
+    bool autoContinue = false;
+    int jumps = 0;
+};
+
+using DeveloperOptionsPanelTest = sdktest::SdkTest;
+
+#ifndef NDEBUG
+
+TEST_F(DeveloperOptionsPanelTest, PropertiesAndActionsOfARegisteredContainerBecomeOptions) {
+    Cheats cheats;
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    EXPECT_EQ(sdk::DeveloperOptionsPanel::containerCount(), 1u);
+
+    EXPECT_TRUE(sdk::DeveloperOptionsPanel::SetOption(&cheats, "Knot", "chapter_2"));
+    EXPECT_TRUE(sdk::DeveloperOptionsPanel::SetOption(&cheats, "Crystals", "150"));
+    EXPECT_TRUE(sdk::DeveloperOptionsPanel::SetOption(&cheats, "AutoContinue", "True"));
+    EXPECT_TRUE(sdk::DeveloperOptionsPanel::InvokeOption(&cheats, "GoToKnot"));
+    EXPECT_EQ(cheats.knot, "chapter_2");
+    EXPECT_EQ(cheats.crystals, 150);
+    EXPECT_TRUE(cheats.autoContinue);
+    EXPECT_EQ(cheats.jumps, 1);
+    EXPECT_EQ(sdk::DeveloperOptionsPanel::OptionValue(&cheats, "Crystals"), "150");
+    EXPECT_EQ(sdk::DeveloperOptionsPanel::OptionValue(&cheats, "AutoContinue"), "True");
+}
+
+TEST_F(DeveloperOptionsPanelTest, TextThatDoesNotReadAsThePropertysKindChangesNothing) {
+    Cheats cheats;
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    for (const char* text : {"12a", "", " 3", "99999999999"}) {
+        EXPECT_FALSE(sdk::DeveloperOptionsPanel::SetOption(&cheats, "Crystals", text)) << text;
+    }
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::SetOption(&cheats, "AutoContinue", "yes"));
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::SetOption(&cheats, "Missing", "1"));
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::InvokeOption(&cheats, "Knot"));
+    EXPECT_EQ(cheats.crystals, 0);
+    EXPECT_FALSE(cheats.autoContinue);
+}
+
+TEST_F(DeveloperOptionsPanelTest, ARemovedContainerIsNoLongerListed) {
+    Cheats cheats;
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    sdk::DeveloperOptionsPanel::Show();
+    Step();
+    sdk::DeveloperOptionsPanel::RemoveOptionContainer(&cheats);
+    sdk::DeveloperOptionsPanel::Close();
+    Step();
+    EXPECT_EQ(sdk::DeveloperOptionsPanel::containerCount(), 0u);
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::isShown());
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::InvokeOption(&cheats, "GoToKnot"));
+    EXPECT_EQ(engine::GameObject::Find("DeveloperOptionsPanel"), nullptr);
+}
+
+TEST_F(DeveloperOptionsPanelTest, ShowingListsEveryOptionOnThePanel) {
+    Cheats cheats;
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    sdk::DeveloperOptionsPanel::Show();
+    Step();
+    EXPECT_TRUE(sdk::DeveloperOptionsPanel::isShown());
+    for (const char* row : {"Knot", "Crystals", "AutoContinue", "GoToKnot"}) {
+        EXPECT_NE(engine::GameObject::Find(row), nullptr) << row;
+    }
+}
+
+#else
+
+TEST_F(DeveloperOptionsPanelTest, AReleaseBuildRegistersNothing) {
+    Cheats cheats;
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    sdk::DeveloperOptionsPanel::Show();
+    Step();
+    EXPECT_EQ(sdk::DeveloperOptionsPanel::containerCount(), 0u);
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::isShown());
+    EXPECT_FALSE(sdk::DeveloperOptionsPanel::InvokeOption(&cheats, "GoToKnot"));
+    EXPECT_EQ(cheats.jumps, 0);
+}
+
+#endif
+
+} // namespace
