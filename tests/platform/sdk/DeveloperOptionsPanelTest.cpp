@@ -26,6 +26,16 @@ public:
 
 using DeveloperOptionsPanelTest = sdktest::SdkTest;
 
+/// True when a live object of that name exists (the panel lives outside the loaded scenes' roots).
+bool Exists(const std::string& name) {
+    bool found = false;
+    engine::VisitLoadedObjects(false, [&](engine::GameObject& go) {
+        found = go.name == name;
+        return !found;
+    });
+    return found;
+}
+
 #ifndef NDEBUG
 
 TEST_F(DeveloperOptionsPanelTest, PropertiesAndActionsOfARegisteredContainerBecomeOptions) {
@@ -70,7 +80,7 @@ TEST_F(DeveloperOptionsPanelTest, ARemovedContainerIsNoLongerListed) {
     EXPECT_EQ(sdk::DeveloperOptionsPanel::containerCount(), 0u);
     EXPECT_FALSE(sdk::DeveloperOptionsPanel::isShown());
     EXPECT_FALSE(sdk::DeveloperOptionsPanel::InvokeOption(&cheats, "GoToKnot"));
-    EXPECT_EQ(engine::GameObject::Find("DeveloperOptionsPanel"), nullptr);
+    EXPECT_FALSE(Exists("DeveloperOptionsPanel"));
 }
 
 TEST_F(DeveloperOptionsPanelTest, ShowingListsEveryOptionOnThePanel) {
@@ -79,8 +89,9 @@ TEST_F(DeveloperOptionsPanelTest, ShowingListsEveryOptionOnThePanel) {
     sdk::DeveloperOptionsPanel::Show();
     Step();
     EXPECT_TRUE(sdk::DeveloperOptionsPanel::isShown());
+    EXPECT_TRUE(Exists("DeveloperOptionsPanel"));
     for (const char* row : {"Knot", "Crystals", "AutoContinue", "GoToKnot"}) {
-        EXPECT_NE(engine::GameObject::Find(row), nullptr) << row;
+        EXPECT_TRUE(Exists(row)) << row;
     }
 }
 
