@@ -4,6 +4,10 @@
 
 #include "engine/GameObject.h"
 
+#include "ui/EventSystem.h"
+#include "ui/Input.h"
+#include "ui/render/Display.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +30,8 @@ public:
 
 using DeveloperOptionsPanelTest = sdktest::SdkTest;
 
+
+#ifndef NDEBUG
 /// True when a live object of that name exists (the panel lives outside the loaded scenes' roots).
 bool Exists(const std::string& name) {
     bool found = false;
@@ -36,7 +42,6 @@ bool Exists(const std::string& name) {
     return found;
 }
 
-#ifndef NDEBUG
 
 TEST_F(DeveloperOptionsPanelTest, PropertiesAndActionsOfARegisteredContainerBecomeOptions) {
     Cheats cheats;
@@ -93,6 +98,36 @@ TEST_F(DeveloperOptionsPanelTest, ShowingListsEveryOptionOnThePanel) {
     for (const char* row : {"Knot", "Crystals", "AutoContinue", "GoToKnot"}) {
         EXPECT_TRUE(Exists(row)) << row;
     }
+}
+
+/// Taps the control of the option in `row` (the group title is row 0) on a 540x960 display.
+void TapControl(int row) {
+    float y = 0.9f - (row + 0.5f) * 0.045f;
+    engine::Vector2 p{540 * (0.04f + 0.92f * 0.775f), 960 * y};
+    ui::Input::QueuePointer(ui::PointerInput::Kind::Down, p);
+    ui::Input::QueuePointer(ui::PointerInput::Kind::Up, p);
+}
+
+TEST_F(DeveloperOptionsPanelTest, ThePanelsControlsRunActionsAndSwitchBools) {
+    ui::Input::Reset();
+    ui::DisplayOptions o;
+    o.mode = ui::DisplayMode::Offscreen;
+    ASSERT_TRUE(ui::Display::Open(o));
+    engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    Cheats cheats;
+    sdk::DeveloperOptionsPanel::AddOptionContainer(&cheats);
+    sdk::DeveloperOptionsPanel::Show();
+    Step();
+    TapControl(4);
+    Step(2);
+    TapControl(3);
+    Step(2);
+    EXPECT_EQ(cheats.jumps, 1);
+    EXPECT_TRUE(cheats.autoContinue);
+    sdk::DeveloperOptionsPanel::Close();
+    Step();
+    ui::Display::Close();
+    ui::Input::Reset();
 }
 
 #else
