@@ -191,32 +191,41 @@ struct TaskAwaiter {
     }
 };
 
+namespace detail {
+
+// What the promises of Task<T> and Task<void> share; P is the promise type itself.
+template <class T, class P>
+struct TaskPromise : PromiseBase {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    TaskPromise() = default;
+    template <class First, class... Rest>
+    TaskPromise(First& first, Rest&... rest) {
+        if (const Object* owner = FindOwner(first, rest...)) {
+            TaskScheduler::BindOwner(state, *owner);
+        }
+    }
+
+    std::shared_ptr<TaskCore> core() const override { return state; }
+    Task<T> get_return_object() {
+        Begin(state, std::coroutine_handle<P>::from_promise(static_cast<P&>(*this)));
+        return Task<T>(state);
+    }
+    FinalAwaiter final_suspend() noexcept { return {state}; }
+    void unhandled_exception() { state->error = std::current_exception(); }
+};
+
+} // namespace detail
+
 template <class T>
 class Task {
 public:
-    struct promise_type : detail::PromiseBase {
-        std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
-
-        promise_type() = default;
-        template <class First, class... Rest>
-        promise_type(First& first, Rest&... rest) {
-            if (const Object* owner = FindOwner(first, rest...)) {
-                TaskScheduler::BindOwner(state, *owner);
-            }
-        }
-
-        std::shared_ptr<TaskCore> core() const override { return state; }
-        Task get_return_object() {
-            Begin(state, std::coroutine_handle<promise_type>::from_promise(*this));
-            return Task(state);
-        }
-        detail::FinalAwaiter final_suspend() noexcept { return {state}; }
-        void unhandled_exception() { state->error = std::current_exception(); }
-
+    struct promise_type : detail::TaskPromise<T, promise_type> {
+        using detail::TaskPromise<T, promise_type>::TaskPromise;
         template <class V>
-            requires(!std::is_void_v<T> && std::is_convertible_v<V &&, T>)
+            requires(std::is_convertible_v<V &&, T>)
         void return_value(V&& value) {
-            state->result.emplace(std::forward<V>(value));
+            this->state->result.emplace(std::forward<V>(value));
         }
     };
 
@@ -256,24 +265,8 @@ private:
 };
 
 template <>
-struct Task<void>::promise_type : detail::PromiseBase {
-    std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
-
-    promise_type() = default;
-    template <class First, class... Rest>
-    promise_type(First& first, Rest&... rest) {
-        if (const Object* owner = FindOwner(first, rest...)) {
-            TaskScheduler::BindOwner(state, *owner);
-        }
-    }
-
-    std::shared_ptr<TaskCore> core() const override { return state; }
-    Task get_return_object() {
-        Begin(state, std::coroutine_handle<promise_type>::from_promise(*this));
-        return Task(state);
-    }
-    detail::FinalAwaiter final_suspend() noexcept { return {state}; }
-    void unhandled_exception() { state->error = std::current_exception(); }
+struct Task<void>::promise_type : detail::TaskPromise<void, Task<void>::promise_type> {
+    using detail::TaskPromise<void, promise_type>::TaskPromise;
     void return_void() { state->result.emplace(true); }
 };
 
