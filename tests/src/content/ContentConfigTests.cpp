@@ -1,9 +1,13 @@
+#include "content/config/BaseConfigAsset.h"
 #include "content/config/ConfigLoader.h"
+#include "foundation/utilities/Json.h"
 #include "engine/Paths.h"
 
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace {
 
@@ -240,6 +244,19 @@ TEST(DevelopmentContent, TheShippedConfigurationAndTablesLoad) {
     EXPECT_TRUE(config->TryGetBookCharacterAsset(b1, Talewind::Game::Characters::CharacterItem::Of("keeper"), asset));
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u);
     engine::Paths::Reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(BaseConfigAsset, ANewAssetGetsItsOwnGuidAndKeepsIt) {
+    Talewind::Configs::BaseConfigAsset a, b;
+    EXPECT_TRUE(std::regex_match(a.Id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << a.Id;
+    EXPECT_NE(a.Id, b.Id);
+    auto read = Nimbrel::Utilities::Utils::DeserializeFromJson<Talewind::Configs::BaseConfigAsset>(
+        Nimbrel::Utilities::Utils::SerializeToJson(a));
+    EXPECT_EQ(read.Id, a.Id);
 }
 
 } // namespace

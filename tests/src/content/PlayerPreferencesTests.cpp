@@ -11,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Talewind::PlayerPreferences;
@@ -92,6 +95,23 @@ TEST_F(Preferences, SavedValuesReadBackInTheNextProcess) {
     EXPECT_EQ(PlayerPreferences::ShopOpenReason.Get(), Talewind::ShopOpenReasonType::BuyItemsFromInkBook);
     EXPECT_EQ(PlayerPreferences::Books.Get().GetBookInfo(Book::Item::Of("b1")).currentChapterIndex, 3);
     EXPECT_EQ(PlayerPreferences::Settings.Get().language, Talewind::Localization::Language::English);
+}
+
+TEST_F(Preferences, AValueSavedByOneProcessReadsBackInTheNext) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPreferences::UserId.Set("from-the-child");
+        PlayerPreferences::PlayerCrystals.Set(77);
+        PlayerPreferences::Save();
+        _exit(0);
+    }
+    int status = 1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    NewProcess();
+    EXPECT_EQ(PlayerPreferences::UserId.Get(), "from-the-child");
+    EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 77);
 }
 
 TEST_F(Preferences, ASetWithoutSaveIsLost) {
