@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace sdk {
 
 using nlohmann::json;
@@ -38,7 +40,37 @@ State& S() {
 json ReadPurchasesFile() {
     json file = SdkFiles::ReadJson(Store::purchasesPath(), kWho, true).value_or(json::object());
     if (!file.contains("purchases") || !file["purchases"].is_array()) file["purchases"] = json::array();
+    if (!file.contains("pending") || !file["pending"].is_array()) file["pending"] = json::array();
     return file;
+}
+
+/// Reads the file, lets `edit` change it, writes it back.
+template <class Edit>
+void EditPurchasesFile(Edit edit) {
+    json file = ReadPurchasesFile();
+    edit(file);
+    SdkFiles::WriteJson(Store::purchasesPath(), file, kWho);
+}
+
+void SetPending(const std::string& id, bool pending) {
+    EditPurchasesFile([&](json& file) {
+        json& list = file["pending"];
+        list.erase(std::remove(list.begin(), list.end(), json(id)), list.end());
+        if (pending) list.push_back(id);
+    });
+}
+
+void FinishPurchase(const std::string& id);
+
+/// Purchases that were asked for but never answered (the app ended meanwhile) are answered now.
+void RecoverPending() {
+    if (SdkSettings::Get().store.purchaseHangs) return;
+    json file = ReadPurchasesFile();
+    for (const json& id : file["pending"]) {
+        if (!id.is_string() || !Store::GetProduct(id.get<std::string>())) continue;
+        S().purchasing = true;
+        SdkRuntime::After(0, [id = id.get<std::string>()] { FinishPurchase(id); });
+    }
 }
 
 std::optional<PurchaseRecord> RecordOf(const json& j) {
@@ -101,18 +133,19 @@ void FinishInitialize(std::vector<ProductDefinition> catalogue) {
     RestoreReceipts();
     s.initialized = true;
     s.initialized_.Invoke();
+    RecoverPending();
 }
 
 void Record(const Product& p) {
-    json file = ReadPurchasesFile();
-    file["purchases"].push_back({{"transactionId", p.transactionID},
-                                 {"productId", p.definition.id},
-                                 {"storeId", p.definition.storeSpecificId()},
-                                 {"type", static_cast<int32_t>(p.definition.type)},
-                                 {"price", p.metadata.localizedPrice},
-                                 {"currency", p.metadata.isoCurrencyCode},
-                                 {"time", SdkFiles::TimeText(SdkRuntime::UtcNow())}});
-    SdkFiles::WriteJson(Store::purchasesPath(), file, kWho);
+    EditPurchasesFile([&](json& file) {
+        file["purchases"].push_back({{"transactionId", p.transactionID},
+                                     {"productId", p.definition.id},
+                                     {"storeId", p.definition.storeSpecificId()},
+                                     {"type", static_cast<int32_t>(p.definition.type)},
+                                     {"price", p.metadata.localizedPrice},
+                                     {"currency", p.metadata.isoCurrencyCode},
+                                     {"time", SdkFiles::TimeText(SdkRuntime::UtcNow())}});
+    });
 }
 
 void FailLater(Product product, PurchaseFailureReason reason) {
@@ -124,6 +157,7 @@ void FinishPurchase(const std::string& id) {
     s.purchasing = false;
     Product* p = Store::GetProduct(id);
     if (!p) return;  // the store was started again meanwhile
+    SetPending(id, false);
     const StoreSettings& settings = SdkSettings::Get().store;
     if (settings.purchaseFailure) {
         s.purchaseFailed.Invoke(*p, *settings.purchaseFailure);
@@ -187,6 +221,7 @@ void Store::InitiatePurchase(std::string_view id) {
         return FailLater(*p, PurchaseFailureReason::DuplicateTransaction);
     }
     s.purchasing = true;
+    SetPending(p->definition.id, true);
     const StoreSettings& settings = SdkSettings::Get().store;
     if (settings.purchaseHangs) return;
     SdkRuntime::After(settings.purchaseSeconds, [id = std::string(id)] { FinishPurchase(id); });

@@ -10,9 +10,12 @@
 // store.purchase "hang" never answers. Buying an owned non-consumable or subscription fails with
 // DuplicateTransaction; a second purchase while one is running fails with ExistingPurchasePending.
 // Every finished purchase is recorded in <persistent data>/sdk/store/purchases.json:
-//   {"purchases": [{"transactionId": "...", "productId": "...", "storeId": "...", "type": 0,
+//   {"pending": ["<product id>"],
+//    "purchases": [{"transactionId": "...", "productId": "...", "storeId": "...", "type": 0,
 //                   "price": 0.99, "currency": "USD", "time": "<UTC round trip>"}]}
-// and owned non-consumables and subscriptions have their receipt again after a restart.
+// and owned non-consumables and subscriptions have their receipt again after a restart. A purchase
+// that was asked for and not yet answered is listed under "pending"; when the app ended before the
+// answer, the store answers it after the next initialisation (with the settings of that run).
 #include "sdk/StoreTypes.h"
 
 #include "engine/Event.h"

@@ -127,6 +127,25 @@ TEST_F(StoreTest, OwnedProductsKeepTheirReceiptAcrossARestart) {
     EXPECT_EQ(sdk::Store::purchases().size(), 2u);
 }
 
+TEST_F(StoreTest, APurchaseLeftUnansweredWhenTheAppEndedIsAnsweredAfterTheNextStart) {
+    settings().store.purchaseHangs = true;
+    Start();
+    sdk::Store::InitiatePurchase("crystals_100");
+    Wait(5);
+    EXPECT_TRUE(succeeded.empty());
+
+    sdk::SdkRuntime::Reset();  // the app ends during the purchase and starts again
+    Start();
+    ASSERT_EQ(succeeded.size(), 1u);
+    EXPECT_EQ(succeeded[0].definition.id, "crystals_100");
+    EXPECT_EQ(sdk::Store::purchases().size(), 1u);
+    EXPECT_FALSE(sdk::Store::isPurchaseInProgress());
+
+    sdk::SdkRuntime::Reset();
+    Start();
+    EXPECT_EQ(succeeded.size(), 1u) << "answered once";
+}
+
 TEST_F(StoreTest, TheSettingsFileChoosesThePurchaseOutcome) {
     WriteFile(sdk::SdkSettings::filePath(), R"({"store": {"purchase": "UserCancelled", "purchaseSeconds": 0},
                                                "ads": {"rewardedSeconds": "long"}})");
