@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <sstream>
 
 namespace Quorvane::Talewind::Configs {
@@ -44,6 +46,12 @@ void Read(const json& object, const char* name, T& out, const std::string& where
     } catch (const json::exception&) {
         engine::Debug::LogError("RootConfig: " + where + "." + name + " has the wrong kind of value: " + it->dump());
     }
+}
+
+// Reads each named member into its field.
+template <class T>
+void ReadAll(const json& object, const std::string& where, std::initializer_list<std::pair<const char*, T*>> fields) {
+    for (const auto& [name, field] : fields) Read(object, name, *field, where);
 }
 
 const json* Section(const json& root, const char* name) {
@@ -109,9 +117,10 @@ RootConfig RootConfig::FromJson(const json& root) {
         return config;
     }
     if (const json* s = Section(root, "StartupAppearance")) {
-        Read(*s, "LogoFadeInDuration", config.StartupAppearance.LogoFadeInDuration, "StartupAppearance");
-        Read(*s, "UIFadeOutDelay", config.StartupAppearance.UIFadeOutDelay, "StartupAppearance");
-        Read(*s, "UIFadeOutDuration", config.StartupAppearance.UIFadeOutDuration, "StartupAppearance");
+        StartupAppearanceConfig& a = config.StartupAppearance;
+        ReadAll<float>(*s, "StartupAppearance",
+                       {{"LogoFadeInDuration", &a.LogoFadeInDuration}, {"UIFadeOutDelay", &a.UIFadeOutDelay},
+                        {"UIFadeOutDuration", &a.UIFadeOutDuration}});
     }
     if (const json* s = Section(root, "StaticDataLocal")) {
         if (const json* d = Section(*s, "StaticData"))
@@ -119,26 +128,22 @@ RootConfig RootConfig::FromJson(const json& root) {
     }
     if (const json* s = Section(root, "Url")) {
         UrlConfig& u = config.Url;
-        Read(*s, "TestServerUrl", u.TestServerUrl, "Url");
-        Read(*s, "ProdServerUrl", u.ProdServerUrl, "Url");
-        Read(*s, "CreateProfileRequest", u.CreateProfileRequest, "Url");
-        Read(*s, "GetProfileRequest", u.GetProfileRequest, "Url");
-        Read(*s, "AddSocialIdRequest", u.AddSocialIdRequest, "Url");
-        Read(*s, "UpdateProfielRequest", u.UpdateProfielRequest, "Url");
-        Read(*s, "ReportFromAuthtorizedRequest", u.ReportFromAuthtorizedRequest, "Url");
-        Read(*s, "ReportFromNonAuthtorizedRequest", u.ReportFromNonAuthtorizedRequest, "Url");
-        Read(*s, "AndroidMarket", u.AndroidMarket, "Url");
-        Read(*s, "iOSMarket", u.iOSMarket, "Url");
-        Read(*s, "StaticData", u.StaticData, "Url");
-        Read(*s, "StaticDataGeneral", u.StaticDataGeneral, "Url");
+        ReadAll<std::string>(*s, "Url",
+                             {{"TestServerUrl", &u.TestServerUrl}, {"ProdServerUrl", &u.ProdServerUrl},
+                              {"CreateProfileRequest", &u.CreateProfileRequest}, {"GetProfileRequest", &u.GetProfileRequest},
+                              {"AddSocialIdRequest", &u.AddSocialIdRequest}, {"UpdateProfielRequest", &u.UpdateProfielRequest},
+                              {"ReportFromAuthtorizedRequest", &u.ReportFromAuthtorizedRequest},
+                              {"ReportFromNonAuthtorizedRequest", &u.ReportFromNonAuthtorizedRequest},
+                              {"AndroidMarket", &u.AndroidMarket}, {"iOSMarket", &u.iOSMarket},
+                              {"StaticData", &u.StaticData}, {"StaticDataGeneral", &u.StaticDataGeneral}});
     }
     if (const json* s = Section(root, "Dev")) {
         DevConfig& d = config.Dev;
-        Read(*s, "gotoMenuIfFirstLaunch", d.gotoMenuIfFirstLaunch, "Dev");
-        Read(*s, "skipInterstitialOnChapterLoading", d.skipInterstitialOnChapterLoading, "Dev");
-        Read(*s, "clearCacheOnStart", d.clearCacheOnStart, "Dev");
-        Read(*s, "compressCache", d.compressCache, "Dev");
-        Read(*s, "isServerTime", d.isServerTime, "Dev");
+        ReadAll<bool>(*s, "Dev",
+                      {{"gotoMenuIfFirstLaunch", &d.gotoMenuIfFirstLaunch},
+                       {"skipInterstitialOnChapterLoading", &d.skipInterstitialOnChapterLoading},
+                       {"clearCacheOnStart", &d.clearCacheOnStart}, {"compressCache", &d.compressCache},
+                       {"isServerTime", &d.isServerTime}});
     }
     if (const json* s = Section(root, "Quality")) ReadQuality(*s, config.Quality);
     return config;
