@@ -1,0 +1,13 @@
+# Fails when any of OBJECTS defines a symbol (nm --defined-only).
+foreach(object ${OBJECTS})
+  execute_process(COMMAND "${NM}" --defined-only -C "${object}" OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${object}")
+  endif()
+  string(REGEX MATCHALL "[^\n]* [TtDdBbRrVvWw] [^\n]*" defined "${symbols}")
+  if(defined)
+    message(FATAL_ERROR "${object} defines symbols in a release build:\n${defined}")
+  endif()
+endforeach()
+list(LENGTH OBJECTS count)
+message(STATUS "${count} objects, no symbols")
