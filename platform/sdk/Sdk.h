@@ -16,6 +16,12 @@
 //   AdMediation      interstitials, rewarded videos        ads/impressions.jsonl; AdScreen shows them
 //   AndroidNotificationCenter  channels, scheduled notifications   notifications.json; NotificationBanner
 //   DeveloperOptionsPanel      option containers (debug builds only)
+//
+// The app calls AndroidNotificationCenter::Initialize() at start, so notifications that fell due
+// while it was closed are shown. Answers of the services arrive on the frame loop (Input phase) of a
+// later frame. Tests set a temporary persistent folder and app data folder, call SdkRuntime::Reset(),
+// and choose outcomes through SdkSettings::Get(); SdkRuntime::Reset() also stands for a restart of
+// the process (the files stay, the in-memory state goes).
 #include "sdk/AdMediation.h"
 #include "sdk/AdScreen.h"
 #include "sdk/AndroidNotificationCenter.h"

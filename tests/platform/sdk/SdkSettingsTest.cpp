@@ -1,5 +1,7 @@
 #include "SdkTest.h"
 
+#include "sdk/Sdk.h"
+
 #include <gtest/gtest.h>
 
 namespace {
