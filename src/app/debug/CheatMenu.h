@@ -3,12 +3,11 @@
 #ifndef NDEBUG
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "ink/BookController.h"
 #include "ui/Button.h"
 #include "ui/Input.h"
 
 namespace Quorvane::Talewind {
-
-class BookController;
 
 /// Both buttons flip the cheat panel's active state.
 class CheatMenu : public engine::Component {
@@ -27,7 +26,7 @@ protected:
     bool receivesUpdates() const override { return false; }
 
 private:
-    BookController* bookController = nullptr; // never dereferenced
+    engine::ObjectRef<BookController> bookController;
     int _cheatListener = -1;
     int _resumeListener = -1;
 };

@@ -12,8 +12,27 @@
 namespace Quorvane::Talewind {
 
 DeveloperOptions& DeveloperOptions::Instance() {
-    static DeveloperOptions instance;
+    static DeveloperOptions& instance = [] () -> DeveloperOptions& {
+        static DeveloperOptions options;
+        sdk::DeveloperOptionsPanel::AddOptionContainer(&options);
+        return options;
+    }();
     return instance;
+}
+
+std::vector<sdk::Option> DeveloperOptions::options() {
+    using sdk::Option;
+    return {
+        Option::Action("DeleteSave", [this] { DeleteSave(); }),
+        Option::Action("DeletePrefs", [this] { DeletePrefs(); }),
+        Option::Action("ClearCache", [this] { ClearCache(); }),
+        Option::Int("Crystals", [this] { return Crystals(); }, [this](int32_t value) { SetCrystals(value); }),
+        Option::Action("AddDiamods", [this] { AddDiamods(); }),
+        Option::Bool("ShowDialogDebug", [this] { return ShowDialogDebug(); }, [this](bool value) { SetShowDialogDebug(value); }),
+        Option::Bool("ShowAd", [this] { return ShowAd(); }, [this](bool value) { SetShowAd(value); }),
+        Option::Text("Scene", [this] { return Scene(); }, [this](const std::string& value) { SetScene(value); }),
+        Option::Action("LoadScene", [this] { LoadScene(); }),
+    };
 }
 
 void DeveloperOptions::DeleteSave() {

@@ -1,17 +1,24 @@
 #pragma once
-// The app's options for the developer options panel: one shared instance, made on first use.
+// The app's options for the developer options panel: one shared instance, made on first use and
+// then listed by the panel.
 // Debug builds only: with NDEBUG defined none of it exists.
 #ifndef NDEBUG
 #include "engine/Event.h"
+#include "sdk/DeveloperOptionsPanel.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Quorvane::Talewind {
 
-class DeveloperOptions {
+class DeveloperOptions : public sdk::IOptionContainer {
 public:
     static DeveloperOptions& Instance();
+
+    std::string optionsTitle() const override { return "DeveloperOptions"; }
+    /// The members below, in their order.
+    std::vector<sdk::Option> options() override;
 
     /// Deletes "save.json" in the persistent data folder, if there is one.
     void DeleteSave();

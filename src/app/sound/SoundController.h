@@ -5,7 +5,7 @@
 // loaded as an audio clip from the addressable-asset system at that address and held until the next
 // request of its kind releases it.
 #include "app/sound/ISoundController.h"
-#include "app/sound/VolumeSignals.h"
+#include "app/GlobalSignals.h"
 #include "assets/AsyncOperationHandle.h"
 #include "audio/AudioMixer.h"
 #include "audio/AudioSource.h"
