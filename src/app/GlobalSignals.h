@@ -1,6 +1,7 @@
 #pragma once
 // The app-wide signals of the shell, fired on the project container's signal bus, and the list of
 // them in the order in which the project container declares them.
+#include "foundation/ui/BackButtonPressedSignal.h"
 #include "ink/BookController.h"
 #include "ink/BookProfileData.h"
 #include "inkstage/UIGameplay.h"
@@ -79,9 +80,7 @@ struct PurchaseButtonPressedSignal {
     std::shared_ptr<const BaseStoreInAppItem> Item;
 };
 /// ActiveUI: the window on top of the window stack, or nullptr; valid while the signal is delivered.
-struct BackButtonPressedSignal {
-    Common::UI::UIBase* ActiveUI = nullptr;
-};
+// BackButtonPressedSignal: declared beside the window base that answers it.
 struct MainMenuLoadedSignal {};
 struct GameLoadedSignal {};
 struct ShowShopSignal {};
