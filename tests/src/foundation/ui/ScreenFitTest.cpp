@@ -149,3 +149,12 @@ TEST_F(ScreenFitTest, ViewportAndScreenPositionsOnTheCanvas) {
 }
 
 } // namespace
+
+#include "foundation/ui/CacheHelper.h"
+
+namespace {
+TEST(CacheHelperTest, SizesAreGibibytes) {
+    EXPECT_FLOAT_EQ(Talewind::CacheHelper::BytesToGibibytes(0), 0);
+    EXPECT_FLOAT_EQ(Talewind::CacheHelper::BytesToGibibytes(1610612736), 1.5f);
+}
+} // namespace

@@ -5,7 +5,9 @@
 #include "foundation/ui/MotionFx.h"
 #include "foundation/ui/MotionWidgets.h"
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "foundation/ui/SafeAreaPanel.h"
 #include "foundation/ui/UIButtonTweener.h"
+#include "engine/Device.h"
 #include "ui/Camera.h"
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"
@@ -182,6 +184,54 @@ TEST_F(WidgetTest, RotatorTurnsAQuarterPerSecondAtAnyFrameRate) {
         Step(frames, 1.0 / frames);
         EXPECT_NEAR(rotator->transform()->localEulerAngles.y, 90, 1e-3) << frames;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WidgetTest, CurrencyFlightShowsTheCountAndEndsAtOnceWhenAlreadyThere) {
+    engine::GameObject* canvas = Rect("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    engine::GameObject* go = Rect("Gain", canvas->transform());
+    auto* label = go->AddComponent<ui::Text>();
+    auto* group = go->AddComponent<ui::CanvasGroup>();
+    auto* fx = go->AddComponent<UIResourceAddFx>();
+    fx->countText = label;
+    fx->canvasGroup = group;
+    engine::ObjectRef<engine::GameObject> ref(go);
+    int arrived = 0;
+    fx->Init(5, {0, 0}, go->transform()->position(), [&] { ++arrived; });
+    EXPECT_EQ(label->text(), "+5");
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    Step();
+    Step();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(WidgetTest, TopBarIsNotchedOnlyOnAnIPhoneWithASmallerSafeArea) {
+    struct Case { engine::RuntimePlatform platform; float safeHeight; bool notched; };
+    for (const Case& c : {Case{engine::RuntimePlatform::IPhonePlayer, 1800, true},
+                          Case{engine::RuntimePlatform::IPhonePlayer, 1920, false},
+                          Case{engine::RuntimePlatform::Android, 1800, false}}) {
+        engine::AppInfo::SetPlatform(c.platform);
+        engine::Screen::SetSize(1080, 1920);
+        engine::Screen::SetSafeArea({0, 0, 1080, c.safeHeight});
+        engine::GameObject* go = engine::GameObject::Create("Top");
+        go->SetActive(false);
+        auto* top = go->AddComponent<TopPanelSafeAreaController>();
+        engine::GameObject* ears = engine::GameObject::Create("Ears", go->transform());
+        engine::GameObject* flat = engine::GameObject::Create("Flat", go->transform());
+        top->earsTopPanel = ears;
+        top->flatTopPanel = flat;
+        go->SetActive(true);
+        Step();
+        EXPECT_EQ(ears->activeSelf(), c.notched);
+        EXPECT_EQ(flat->activeSelf(), !c.notched);
+    }
+    engine::AppInfo::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    engine::Screen::SetSafeArea({0, 0, 1080, 1920});
 }
 
 } // namespace
