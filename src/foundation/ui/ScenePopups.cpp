@@ -158,6 +158,15 @@ void UITechErrorPopup::Close() {
     Deactivate(*this);
 }
 
+// --- pack errors
+
+void UIPackErrorsPopup::Awake() {
+    ASSERT_IS_SET(gameObject()->name, packController, title, text);
+    ASSERT_IS_SCENE_OBJECT(gameObject()->name, packController, title, text);
+}
+
+void UIPackErrorsPopup::UI_Close() { Deactivate(*this); }
+
 // --- unavailable
 
 void UIUnavailablePopup::UI_Show() {

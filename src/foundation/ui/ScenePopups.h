@@ -3,6 +3,7 @@
 // components implementing Talewind::ILocalizedLabel. Each show activates the popup, each hide
 // deactivates it (which unregisters it from the back key).
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "foundation/ui/ScreenBase.h"
 #include "foundation/utilities/DelayedAction.h"
@@ -106,6 +107,34 @@ public:
 private:
     /// Calls a pending callback once (forgotten first); always hides.
     void Close();
+};
+
+/// Shows pack-purchase errors; it has no back-key handling.
+class UIPackErrorsPopup : public engine::Component {
+public:
+    struct DescriptionByCode {
+        int errorCode = 0;
+        std::string title; ///< localisation key
+        std::string text;  ///< localisation key
+    };
+
+    /// Editor-set: the scene's pack controller (a Talewind::PackController component).
+    engine::ObjectRef<engine::Component> packController;
+    LabelRef title;
+    LabelRef text;
+    std::vector<DescriptionByCode> errorDescriptions;
+
+    /// Activates the popup; the request error (the game-server client's error record) is not used,
+    /// so title and text stay those set in the editor.
+    template <class RequestError>
+    void Show(const RequestError&) {
+        gameObject()->SetActive(true);
+    }
+    void UI_Close();
+
+protected:
+    void Awake() override;
+    bool receivesUpdates() const override { return false; }
 };
 
 class UIUnavailablePopup : public engine::Component {

@@ -175,6 +175,22 @@ TEST_F(ScreenPopupTest, UnavailablePopupCountsAnewWhenShownAgain) {
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
+TEST_F(ScreenPopupTest, PackErrorsPopupOpensOnAnErrorAndClosesOnItsButton) {
+    engine::GameObject* go = engine::GameObject::Create("PackErrors");
+    go->SetActive(false);
+    auto* popup = go->AddComponent<UIPackErrorsPopup>();
+    popup->packController = Label(popup, "Controller");
+    popup->title = Label(popup, "Title");
+    popup->text = Label(popup, "Text");
+    struct RequestError { int code = 500; };
+    popup->Show(RequestError{});
+    EXPECT_TRUE(go->activeSelf());
+    PressBack(); // no back-key handling
+    EXPECT_TRUE(go->activeSelf());
+    popup->UI_Close();
+    EXPECT_FALSE(go->activeSelf());
+}
+
 TEST_F(ScreenPopupTest, PopupsWithoutTheirLabelsStopWhenTheyWake) {
     ExpectLogged("not set");
     Make<UIInfoPopup>("Bare", true);
