@@ -60,9 +60,9 @@ TEST_F(PanelWidgetsTest, TheTogglesOfWidgetsInTheSceneStartOnAndSwitchingShowsOr
     EXPECT_NE(made, baseTemplate);
     base->SetIsOn(true); // no second copy
     EXPECT_EQ(base->GetComponent<EnableDebugPanelWidget>()->widget(), made);
+    engine::ObjectRef<engine::GameObject> liveRef(live);
     fps->SetIsOn(false);
     Step();
-    engine::ObjectRef<engine::GameObject> liveRef(live);
     EXPECT_FALSE(liveRef);
 }
 
