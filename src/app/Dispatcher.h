@@ -1,7 +1,7 @@
 #pragma once
 // Turns the signals that ask for a book or for the menu into the dispatcher's two commands, and
 // reports each book start to analytics.
-#include "app/CDispatcher.h"
+#include "foundation/ui/ServiceContracts.h"
 #include "di/DiContainer.h"
 #include "di/SignalBus.h"
 #include "rx/Disposable.h"
