@@ -158,3 +158,16 @@ TEST(CacheHelperTest, SizesAreGibibytes) {
     EXPECT_FLOAT_EQ(Talewind::CacheHelper::BytesToGibibytes(1610612736), 1.5f);
 }
 } // namespace
+
+namespace {
+TEST_F(ScreenFitTest, SafeAreaAppliesOnceAndLogsWhatItApplied) {
+    SetScreen(1080, 2340);
+    engine::Screen::SetSafeArea({0, 0, 1080, 2250});
+    engine::GameObject* go = engine::GameObject::Create("Panel");
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    go->AddComponent<SafeArea>();
+    Step();
+    EXPECT_NEAR(rt->anchorMax().y, 2250.0f / 2340, 1e-4);
+    EXPECT_TRUE(log.Contains("New safe area applied to Panel: x=0, y=0, w=1080, h=2250 on full extents w=1080, h=2340"));
+}
+} // namespace

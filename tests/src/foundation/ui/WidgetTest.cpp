@@ -13,6 +13,8 @@
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 #include "ui/Typewriter.h"
+#include "ui/SpriteRenderer.h"
+#include "ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,60 @@ TEST_F(WidgetTest, TopBarIsNotchedOnlyOnAnIPhoneWithASmallerSafeArea) {
     }
     engine::AppInfo::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     engine::Screen::SetSafeArea({0, 0, 1080, 1920});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WidgetTest, TapIconFadesInThenPulsesBetweenFullAndNineTenths) {
+    engine::GameObject* go = Rect("Tap");
+    go->SetActive(false);
+    auto* icon = go->AddComponent<ui::Image>();
+    auto* fx = go->AddComponent<UITapIconFX>();
+    fx->icon = icon;
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(icon->color.a, 0);
+    Step(1, 0.0);
+    Step(16, 0.02); // 0.32 s: faded in, squeezed to 0.9 and growing back
+    EXPECT_FLOAT_EQ(icon->color.a, 1);
+    EXPECT_TRUE(fx->isUpscaled);
+    EXPECT_NEAR(icon->transform()->localScale.x, 0.9f, 0.02f);
+    Step(15, 0.02); // 0.62 s: back at 1 and squeezing again
+    EXPECT_FALSE(fx->isUpscaled);
+    EXPECT_NEAR(icon->transform()->localScale.x, 1.0f, 0.02f);
+    go->SetActive(false);
+    EXPECT_EQ(tween::Kill(icon->transform()), 0); // its scale tweens went with the disable
+}
+
+TEST_F(WidgetTest, LoopSpriteScrollsItsOwnMaterialCopy) {
+    engine::GameObject* go = engine::GameObject::Create("Scroll");
+    go->SetActive(false);
+    auto* renderer = go->AddComponent<ui::SpriteRenderer>();
+    auto shared = std::make_shared<ui::Material>();
+    renderer->sharedMaterial = shared;
+    auto* fx = go->AddComponent<LoopSpriteFX>();
+    fx->speed = 0.5f;
+    go->SetActive(true);
+    Step(1, 0.0);
+    Step(10, 0.1);
+    EXPECT_NEAR(renderer->material()->mainTextureOffset.x, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(shared->mainTextureOffset.x, 0);
+}
+
+TEST_F(RenderedWidgetTest, CameraFadeLeavesThePictureUntilItsColourIsSet) {
+    engine::GameObject* go = engine::GameObject::Create("Camera");
+    go->SetActive(false);
+    go->AddComponent<ui::Camera>()->backgroundColor = engine::Color(1, 1, 1, 1);
+    auto* fade = go->AddComponent<Talewind::Utilities::Fx::CameraFade>();
+    fade->shader = ui::Shader::Find("Hidden/CameraFade");
+    go->SetActive(true);
+    Step(); // the camera's white picture passes through a transparent fade
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32(255, 255, 255, 255)));
+    fade->SetValue(engine::Color(0, 0, 0, 1));
+    Step();
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32(0, 0, 0, 255)));
+    EXPECT_FLOAT_EQ(fade->material()->GetColor("_Color").a, 1);
 }
 
 } // namespace
