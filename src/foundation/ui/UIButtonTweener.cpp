@@ -15,14 +15,14 @@ void UIButtonTweener::Play(const std::vector<TweenAction>& actions, std::functio
     if (_completion) StopCoroutine(_completion);
     float wait = 0;
     for (const TweenAction& action : actions) {
-        tween::Tween t = Start(action);
+        tween::Tween t = StartTween(action);
         if (t) tweens.push_back(t.SetDelay(BaseDelay + action.Delay).SetEase(action.Ease));
         wait = std::max(wait, action.Delay + action.Duration);
     }
     _completion = StartCoroutine(CompleteAfter(wait, std::move(onComplete)));
 }
 
-tween::Tween UIButtonTweener::Start(const TweenAction& a) {
+tween::Tween UIButtonTweener::StartTween(const TweenAction& a) {
     ui::RectTransform* rt = rectTransform.Get();
     switch (a.tweenType) {
     case TweenType::Fade: {

@@ -43,7 +43,7 @@ protected:
 
 private:
     void Play(const std::vector<TweenAction>& actions, std::function<void()> onComplete);
-    tween::Tween Start(const TweenAction& action);
+    tween::Tween StartTween(const TweenAction& action);
     engine::Task<void> CompleteAfter(float seconds, std::function<void()> onComplete);
 
     std::vector<tween::Tween> tweens;

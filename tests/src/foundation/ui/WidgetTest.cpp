@@ -283,10 +283,10 @@ TEST_F(RenderedWidgetTest, CameraFadeLeavesThePictureUntilItsColourIsSet) {
     fade->shader = ui::Shader::Find("Hidden/CameraFade");
     go->SetActive(true);
     Step(); // the camera's white picture passes through a transparent fade
-    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32{255, 255, 255, 255}));
     fade->SetValue(engine::Color(0, 0, 0, 1));
     Step();
-    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32(0, 0, 0, 255)));
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32{0, 0, 0, 255}));
     EXPECT_FLOAT_EQ(fade->material()->GetColor("_Color").a, 1);
 }
 

@@ -307,11 +307,11 @@ TEST_F(PopupTest, APopupIsDrawnOverTheWindowBelowIt) {
     popup->ShowInfo("notice", nullptr);
     Step();
     // display is 540x960 (half scale): the centre is inside the popup, a corner only in the window
-    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32(0, 0, 255, 255)));
-    EXPECT_TRUE(uitest::Near(Pixel(20, 20), engine::Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32{0, 0, 255, 255}));
+    EXPECT_TRUE(uitest::Near(Pixel(20, 20), engine::Color32{255, 0, 0, 255}));
     one.ok->onClick.Invoke();
     Step();
-    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(uitest::Near(Pixel(270, 480), engine::Color32{255, 0, 0, 255}));
 }
 
 } // namespace
