@@ -81,6 +81,8 @@ struct Color {
 /// Colour with byte channels.
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
+    constexpr Color32() = default;
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr bool operator==(const Color32&) const = default;
     static Color32 From(Color c);
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
