@@ -19,7 +19,8 @@ struct IObservableExtensions {
 
     /// Binds a global-state scenario: its terminations move `stateRx` into `prevStateRx` and then set
     /// `stateRx` to the named state; each value of `source` runs it. The properties and the scenario
-    /// must outlive the returned holder (the caller disposes it before they go).
+    /// must outlive the returned holder (the caller disposes it before they go); the holder ends the
+    /// binding when disposed or destroyed.
     template <class T>
     static std::shared_ptr<rx::CompositeDisposable> SubscribeGlobalStateScenario(
         const rx::Observable<T>& source, rx::ReactiveProperty<T>& prevStateRx, rx::ReactiveProperty<T>& stateRx,
