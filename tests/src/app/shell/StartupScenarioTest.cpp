@@ -1,0 +1,238 @@
+#include "app/StartupScenario.h"
+
+#include "app/GlobalSignals.h"
+#include "app/ILoadingUIProvider.h"
+#include "app/StartupNotices.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "foundation/ui/DialogueProviders.h"
+#include "menus/SettingsController.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Quorvane::Talewind;
+using Analytics::MAnalytics;
+using States = App::States;
+
+namespace {
+
+// The statuses a step answers, in order; Success once the script is used up.
+struct Script {
+    std::deque<InitStatus> script;
+    int calls = 0;
+    engine::Task<InitStatus> Next() {
+        ++calls;
+        InitStatus s = script.empty() ? InitStatus::Success : script.front();
+        if (!script.empty()) script.pop_front();
+        co_return s;
+    }
+};
+class FakeStatic : public CStaticData, public Script {
+public:
+    engine::Task<InitStatus> Init() override { return Next(); }
+};
+class FakeDynamic : public MDynamicData, public Script {
+public:
+    engine::Task<InitStatus> Init() override { return Next(); }
+    std::string ExposedUserId() const override { return "user-7"; }
+};
+class FakeNetwork : public CNetwork {
+public:
+    FakeStatic statics;
+    FakeDynamic dynamics;
+    CStaticData& StaticData() override { return statics; }
+    MDynamicData& DynamicData() override { return dynamics; }
+};
+class FakeInfo : public IInfoNotificationUIProvider {
+public:
+    void ShowInfo(const std::string& text, std::function<void()> onOk) override {
+        shown.push_back(text);
+        pending = std::move(onOk);
+    }
+    void Hide(bool) override {}
+    void Ok() {
+        auto f = std::move(pending);
+        pending = nullptr;
+        if (f) f();
+    }
+    std::vector<std::string> shown;
+    std::function<void()> pending;
+};
+class FakeLoading : public ILoadingUIProvider {
+public:
+    void ShowLoading(const std::string& d, const std::string&) override { shown.push_back(d); }
+    void Hide(const std::string&, bool) override {}
+    void ClearDescriptors() override {}
+    std::vector<std::string> shown;
+};
+class FakeProfile : public PlayerProfileController {
+public:
+    engine::Task<void> Init() override {
+        ++inits;
+        App::Buffers::bookID.SetValue(42);
+        co_return;
+    }
+    int32_t LastOpenedBook() const override { return 42; }
+    void SetLastOpenedBook(int32_t) override {}
+    void Save() override {}
+    int inits = 0;
+};
+class FakeSettings : public SettingsController {
+public:
+    ::Talewind::Localization::Language LanguageSystemEnum() const override { return ::Talewind::Localization::Language::English; }
+    void ScheduleCacheClear() override {}
+};
+class Recording : public App::StateScenario {
+public:
+    engine::Task<void> Run(States s) override {
+        runs.push_back(s);
+        co_return;
+    }
+    std::vector<States> runs;
+};
+
+class StartupScenarioTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
+        engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
+        engine::AppInfo::SetVersion("1.4.0");
+        engine::AppInfo::SetOpenURLAllowed(false);
+        App::Buffers::Reset();
+        engine::SceneManager::RegisterScene("Menu", "Menu", 1, [this](engine::Scene&) { ++menuLoads; });
+        GlobalSignals::ForEach([&]<class T>() { bus.Declare<T>(); });
+        bus.Subscribe<MAnalytics::SendEventSignal>([this](const MAnalytics::SendEventSignal& s) { events.push_back(s); });
+        config.Url.AndroidMarket = "https://store.test/app";
+        network.statics.General.MinimalPlayableVersion = "1.0.0";
+        auto* go = engine::GameObject::Create("Notices");
+        engine::DontDestroyOnLoad(go);  // the project context outlives scene loads
+        error = go->AddComponent<UIPopupTechError>();
+        warning = go->AddComponent<UIPopupTechWarning>();
+        skip = go->AddComponent<UIPopupSkipChapterWarning>();
+        startup.Setup(info, network, bus, config, loading, profile, settings, *error, *warning, *skip);
+        startup._TERMINATE_.Subscribe([this](States s) { terminated.push_back(s); });
+    }
+    void TearDown() override {
+        engine::SceneManager::ClearRegistry();
+        EngineTest::TearDown();
+    }
+    void Start() {
+        (void)startup.Run(States::Startup);
+        Step(3);
+    }
+    bool HasEvent(MAnalytics::EventType type) const {
+        for (const auto& e : events)
+            if (e.type == type) return true;
+        return false;
+    }
+
+    di::SignalBus bus;
+    RootConfig config;
+    FakeNetwork network;
+    FakeInfo info;
+    FakeLoading loading;
+    FakeProfile profile;
+    FakeSettings settings;
+    UIPopupTechError* error = nullptr;
+    UIPopupTechWarning* warning = nullptr;
+    UIPopupSkipChapterWarning* skip = nullptr;
+    StartupScenario startup;
+    std::vector<States> terminated;
+    std::vector<MAnalytics::SendEventSignal> events;
+    int menuLoads = 0;
+};
+
+TEST_F(StartupScenarioTest, NoConnectionIsShownAfterEveryCloseThenTheMenuLoads) {
+    network.statics.script = {InitStatus::NoConnection, InitStatus::NoConnection};
+    Start();
+    ASSERT_EQ(info.shown.size(), 1u);
+    info.Ok();
+    Step(30, 0.02);  // 0.6 s: still waiting
+    EXPECT_EQ(network.statics.calls, 1);
+    Step(30, 0.02);
+    EXPECT_EQ(network.statics.calls, 2);
+    ASSERT_EQ(info.shown.size(), 2u);
+    info.Ok();
+    Step(60, 0.02);
+    Step(5);
+    EXPECT_EQ(network.statics.calls, 3);
+    EXPECT_EQ(network.dynamics.calls, 1);
+    EXPECT_EQ(profile.inits, 1);
+    EXPECT_EQ(menuLoads, 1);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+    EXPECT_TRUE(HasEvent(MAnalytics::EventType::GameStart));
+    EXPECT_EQ(App::Buffers::scene, App::Scenes::Boot);
+}
+
+TEST_F(StartupScenarioTest, WarningLetsStartupGoOnAndErrorRetries) {
+    network.dynamics.script = {InitStatus::CriticalError, InitStatus::NotifyOfProblems};
+    Start();
+    EXPECT_EQ(network.dynamics.calls, 1);
+    error->Close();
+    Step(2);
+    EXPECT_EQ(network.dynamics.calls, 2);
+    EXPECT_EQ(profile.inits, 0);
+    warning->OnContinueClick();
+    Step(5);
+    EXPECT_EQ(network.dynamics.calls, 2);
+    EXPECT_EQ(profile.inits, 1);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+}
+
+TEST_F(StartupScenarioTest, OldAppVersionOpensTheStoreAndQuits) {
+    network.statics.General.MinimalPlayableVersion = "1.5.0";
+    Start();
+    ASSERT_EQ(info.shown.size(), 1u);
+    EXPECT_EQ(network.dynamics.calls, 0);
+    EXPECT_TRUE(terminated.empty());
+    info.Ok();
+    EXPECT_EQ(engine::AppInfo::openedURLs().back(), "https://store.test/app");
+    EXPECT_EQ(terminated, std::vector<States>{States::Quit});
+    EXPECT_EQ(menuLoads, 0);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(StartupScenarioTest, MalformedMinimalVersionShowsTheTechnicalErrorAndRetries) {
+    network.statics.General.MinimalPlayableVersion = "garbage";
+    ExpectLogged("Version");
+    Start();
+    EXPECT_EQ(network.statics.calls, 1);
+    network.statics.General.MinimalPlayableVersion = "1.0";
+    error->Close();
+    Step(5);
+    EXPECT_EQ(network.statics.calls, 2);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+}
+
+TEST_F(StartupScenarioTest, FirstLaunchGoesStraightIntoTheBook) {
+    engine::PlayerPrefs::DeleteKey(App::FIRST_LAUNCH_KEY);
+    Start();
+    EXPECT_EQ(terminated, std::vector<States>{States::Game});
+    EXPECT_EQ(menuLoads, 0);
+    EXPECT_EQ(loading.shown, std::vector<std::string>{"changeAppState"});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, MAnalytics::EventType::PushPlay);
+    using P = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(*events[0].parameters, (P{{"BookID", "42"}, {"ChapterID", "1"}, {"Language", "English"}}));
+}
+
+TEST_F(StartupScenarioTest, SkipChapterNoticeUntilClosedOnceAndCacheRequest) {
+    engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 0);
+    engine::PlayerPrefs::SetInt("clearCache", 1);
+    Start();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("clearCache"), 0);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});  // the notice does not hold the start-up
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StartupScenario::SKIP_CHAPTER_WARNING), 0);
+    skip->OnReadyClick();
+    Step();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StartupScenario::SKIP_CHAPTER_WARNING), 1);
+}
+
+} // namespace
