@@ -6,6 +6,7 @@
 #include "di/DiContainer.h"
 #include "engine/Component.h"
 #include "foundation/scenarios/Scenario.h"
+#include "foundation/ui/CTime.h"
 #include "engine/Math.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace Quorvane::Talewind {
-
-class CTime;
 
 class App : public engine::Component, public di::Injectable<App> {
 public:
