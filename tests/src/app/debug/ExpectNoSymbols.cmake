@@ -1,10 +1,12 @@
-# Fails when any of OBJECTS defines a symbol (nm --defined-only).
+# Fails when any of OBJECTS defines a symbol (nm --defined-only). The module constructors that
+# sanitizer builds add to every object are not the code's own and are left out.
 foreach(object ${OBJECTS})
   execute_process(COMMAND "${NM}" --defined-only -C "${object}" OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "nm failed on ${object}")
   endif()
   string(REGEX MATCHALL "[^\n]* [TtDdBbRrVvWw] [^\n]*" defined "${symbols}")
+  list(FILTER defined EXCLUDE REGEX " (asan|ubsan|tsan|msan|sancov)[._]module_(ctor|dtor)")
   if(defined)
     message(FATAL_ERROR "${object} defines symbols in a release build:\n${defined}")
   endif()
