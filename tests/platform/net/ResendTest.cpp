@@ -1,69 +1,18 @@
 #include "NetTest.h"
 
 #include "net/Resend.h"
+#include "support/DroppingServer.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
 using net::Result;
 using net::WebRequest;
+using testsupport::DroppingServer;
 
-/// A TCP server on 127.0.0.1 that closes the first `drops` connections without a reply and answers
-/// the rest with `reply`.
-class DroppingServer {
-public:
-    DroppingServer(int drops, std::string reply) : _drops(drops), _reply(std::move(reply)) {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_socket, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(_socket, 16);
-        socklen_t len = sizeof addr;
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~DroppingServer() {
-        _stop = true;
-        shutdown(_socket, SHUT_RDWR);
-        close(_socket);
-        _thread.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/x"; }
-    int connections() const { return _connections; }
-
-private:
-    void Serve() {
-        while (!_stop) {
-            int client = accept(_socket, nullptr, nullptr);
-            if (client < 0) return;
-            char buffer[4096];
-            (void)recv(client, buffer, sizeof buffer, 0);
-            if (_connections++ >= _drops) (void)send(client, _reply.data(), _reply.size(), MSG_NOSIGNAL);
-            close(client);
-        }
-    }
-    int _drops;
-    std::string _reply;
-    int _socket;
-    int _port;
-    std::atomic<int> _connections{0};
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
-};
-
-const std::string kOk = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-const std::string kNotFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string kOk = testsupport::HttpReply("200 OK", "ok");
+const std::string kNotFound = testsupport::HttpReply("404 Not Found", "");
 
 engine::Task<void> Collect(std::unique_ptr<WebRequest> request, int attempts, std::unique_ptr<WebRequest>* last) {
     *last = co_await net::SendWithResend(std::move(request), attempts);
@@ -93,7 +42,7 @@ TEST_F(ResendTest, ConnectionErrorsAreSentAgainUpToTheAttemptCount) {
     };
     for (auto& c : cases) {
         DroppingServer server(c.drops, c.reply);
-        auto request = WebRequest::Get(server.url());
+        auto request = WebRequest::Get(server.url("/x"));
         request->SetRequestHeader("Authorization", "Bearer t");
         auto last = Run(std::move(request), 3);
         EXPECT_EQ(last->result(), c.result) << c.drops;

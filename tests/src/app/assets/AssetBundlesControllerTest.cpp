@@ -2,7 +2,7 @@
 #include "app/assets/AssetBundlesController.h"
 
 #include "ContentServer.h"
-#include "DroppingServer.h"
+#include "support/DroppingServer.h"
 #include "net/CertificateKey.h"
 #include "net/TrustStore.h"
 #include "net/TestCertificates.h"
@@ -80,15 +80,15 @@ TEST_F(AssetBundlesControllerTest, NetworkErrorsAreSentAgainUpToThreeAttemptsAnd
         int64_t errorCode;
     };
     const Case cases[] = {
-        {"answered the third time", 2, apptest::HttpReply("200 OK", std::string(1234, 'x')), 3, 1234, 0},
-        {"refused three times", 3, apptest::HttpReply("200 OK", "x"), 3, std::nullopt, 0},
-        {"a 404 at once", 0, apptest::HttpReply("404 Not Found", ""), 1, std::nullopt, 404},
-        {"a 500 at once", 0, apptest::HttpReply("500 Internal Server Error", ""), 1, std::nullopt, 500},
-        {"no Content-Length", 0, apptest::HttpReply("200 OK", "", false), 1, 0, 0},
+        {"answered the third time", 2, testsupport::HttpReply("200 OK", std::string(1234, 'x')), 3, 1234, 0},
+        {"refused three times", 3, testsupport::HttpReply("200 OK", "x"), 3, std::nullopt, 0},
+        {"a 404 at once", 0, testsupport::HttpReply("404 Not Found", ""), 1, std::nullopt, 404},
+        {"a 500 at once", 0, testsupport::HttpReply("500 Internal Server Error", ""), 1, std::nullopt, 500},
+        {"no Content-Length", 0, testsupport::HttpReply("200 OK", "", false), 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        apptest::DroppingServer server(c.drops, c.reply);
+        testsupport::DroppingServer server(c.drops, c.reply);
         auto outcome = Size(server.url());
         EXPECT_EQ(server.connections(), c.attempts);
         EXPECT_EQ(outcome.size, c.size);
@@ -104,21 +104,21 @@ TEST_F(AssetBundlesControllerTest, ADownloadIsSentAgainAfterNetworkErrorsButNotA
     apptest::ContentServer content;
     const std::string bytes = ReadFile(content.out / "characters.bundle");
     {
-        apptest::DroppingServer server(2, apptest::HttpReply("200 OK", bytes));
+        testsupport::DroppingServer server(2, testsupport::HttpReply("200 OK", bytes));
         auto outcome = Download(server.url());
         EXPECT_EQ(server.connections(), 3);
         EXPECT_TRUE(outcome.completed);
         EXPECT_EQ(LoadName("anna"), "Anna");
     }
     {
-        apptest::DroppingServer server(3, apptest::HttpReply("200 OK", bytes));
+        testsupport::DroppingServer server(3, testsupport::HttpReply("200 OK", bytes));
         auto outcome = Download(server.url());
         EXPECT_EQ(server.connections(), 3);
         ASSERT_TRUE(outcome.error);
         EXPECT_EQ(outcome.error->first, 0);
     }
     {
-        apptest::DroppingServer server(0, apptest::HttpReply("404 Not Found", ""));
+        testsupport::DroppingServer server(0, testsupport::HttpReply("404 Not Found", ""));
         auto outcome = Download(server.url());
         EXPECT_EQ(server.connections(), 1);
         ASSERT_TRUE(outcome.error);
@@ -187,7 +187,7 @@ TEST_F(AssetBundlesControllerTest, ABundleIsUnloadedOnlyOnceEveryAssetOfItWasRel
 }
 
 TEST_F(AssetBundlesControllerTest, RoutinesOfADestroyedControllerCallNothingBack) {
-    apptest::DroppingServer server(0, apptest::HttpReply("200 OK", "x"));
+    testsupport::DroppingServer server(0, testsupport::HttpReply("200 OK", "x"));
     int calls = 0;
     controller->GetAssetSize(server.url(), [&](int64_t) { ++calls; }, [&](int64_t, const std::string&) { ++calls; });
     engine::Object::DestroyImmediate(controller->gameObject());

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-namespace apptest {
+namespace testsupport {
 
 class DroppingServer {
 public:
@@ -34,7 +34,9 @@ public:
     DroppingServer(const DroppingServer&) = delete;
     DroppingServer& operator=(const DroppingServer&) = delete;
 
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/bundle"; }
+    std::string url(const std::string& path = "/bundle") const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
     int connections() const { return _connections; }
 
 private:
@@ -63,4 +65,4 @@ inline std::string HttpReply(const std::string& status, const std::string& body,
     return reply + "\r\n" + body;
 }
 
-} // namespace apptest
+} // namespace testsupport
