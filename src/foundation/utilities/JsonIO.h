@@ -127,10 +127,11 @@ void ReadFloating(const nlohmann::json& j, T& value) {
     if (!j.is_number()) Mismatch("a number", j);
     double d = j.get<double>();
     if constexpr (std::is_same_v<T, float>) {
+        // A number beyond float range is refused like an integer out of range: read as infinity it
+        // would be written back as null and come back as the default.
         constexpr double maxFloat = std::numeric_limits<float>::max();
-        value = d > maxFloat ? std::numeric_limits<float>::infinity()
-                : d < -maxFloat ? -std::numeric_limits<float>::infinity()
-                                : static_cast<float>(d);
+        if (d > maxFloat || d < -maxFloat) Mismatch("a number in range", j);
+        value = static_cast<float>(d);
     } else {
         value = static_cast<T>(d);
     }
