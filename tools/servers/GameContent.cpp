@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 
 #include "servers/TimeText.h"
 
@@ -17,6 +19,20 @@ T member(const nlohmann::json& json, const char* name, T fallback) {
     auto found = json.find(name);
     if (found == json.end()) {
         return fallback;
+    }
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // nlohmann converts any number to an integer, out of range ones included (undefined behaviour).
+        if (found->is_number()) {
+            bool inRange = found->is_number_integer();
+            if (inRange && found->is_number_unsigned()) {
+                inRange = found->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+            } else if (inRange) {
+                auto v = found->get<int64_t>();
+                inRange = v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                          v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+            }
+            if (!inRange) invalid(std::string("member ") + name + " is not a whole number in range in " + json.dump());
+        }
     }
     try {
         return found->get<T>();
