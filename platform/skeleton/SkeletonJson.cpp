@@ -83,37 +83,40 @@ void CheckTime(float t, float previous) {
     if (t < 0 || t < previous) throw LoadError("key times must be ascending and not negative");
 }
 
-KeyFrames ReadKeys(const json& list, std::initializer_list<const char*> channels, std::initializer_list<float> defaults) {
-    KeyFrames f;
-    f.channels = static_cast<int>(channels.size());
+// Calls `read(key, time)` for each key of a list, checking that keys are objects with ascending times.
+template <class F>
+void ForEachKey(const json& list, F&& read) {
     float previous = 0;
     for (auto& key : list) {
         if (!key.is_object()) throw LoadError("a key must be an object");
         float t = Num(key, "time", 0);
         CheckTime(t, previous);
         previous = t;
+        read(key, t);
+    }
+}
+
+KeyFrames ReadKeys(const json& list, std::initializer_list<const char*> channels, std::initializer_list<float> defaults) {
+    KeyFrames f;
+    f.channels = static_cast<int>(channels.size());
+    ForEachKey(list, [&](const json& key, float t) {
         f.times.push_back(t);
         auto def = defaults.begin();
         for (const char* ch : channels) f.values.push_back(Num(key, ch, *def++));
         f.curves.push_back(ReadCurve(key));
-    }
+    });
     return f;
 }
 
 KeyFrames ReadColorKeys(const json& list) {
     KeyFrames f;
     f.channels = 4;
-    float previous = 0;
-    for (auto& key : list) {
-        if (!key.is_object()) throw LoadError("a key must be an object");
-        float t = Num(key, "time", 0);
-        CheckTime(t, previous);
-        previous = t;
+    ForEachKey(list, [&](const json& key, float t) {
         engine::Color c = Colour(key, "color", engine::Color::white());
         f.times.push_back(t);
         f.values.insert(f.values.end(), {c.r, c.g, c.b, c.a});
         f.curves.push_back(ReadCurve(key));
-    }
+    });
     return f;
 }
 
@@ -218,18 +221,13 @@ std::shared_ptr<Animation> ReadAnimation(const std::string& name, const json& j,
         if (!props.is_object()) throw LoadError("slot keys are an object");
         if (props.contains("attachment")) {
             auto t = std::make_unique<AttachmentTimeline>(slot);
-            float previous = 0;
-            for (auto& key : Arr(props, "attachment")) {
-                if (!key.is_object()) throw LoadError("a key must be an object");
-                float time = Num(key, "time", 0);
-                CheckTime(time, previous);
-                previous = time;
+            ForEachKey(Arr(props, "attachment"), [&](const json& key, float time) {
                 t->times.push_back(time);
                 auto n = key.find("name");
                 if (n == key.end() || n->is_null()) t->names.emplace_back(std::nullopt);
                 else if (n->is_string()) t->names.emplace_back(n->get<std::string>());
                 else throw LoadError("an attachment key's name is a text or null");
-            }
+            });
             note(t->duration());
             timelines.push_back(std::move(t));
         }
@@ -242,12 +240,7 @@ std::shared_ptr<Animation> ReadAnimation(const std::string& name, const json& j,
     }
     if (j.contains("drawOrder")) {
         auto t = std::make_unique<DrawOrderTimeline>();
-        float previous = 0;
-        for (auto& key : Arr(j, "drawOrder")) {
-            if (!key.is_object()) throw LoadError("a key must be an object");
-            float time = Num(key, "time", 0);
-            CheckTime(time, previous);
-            previous = time;
+        ForEachKey(Arr(j, "drawOrder"), [&](const json& key, float time) {
             std::vector<int> order;
             for (auto& s : Arr(key, "order")) {
                 if (!s.is_string()) throw LoadError("a draw order lists slot names");
@@ -257,27 +250,23 @@ std::shared_ptr<Animation> ReadAnimation(const std::string& name, const json& j,
             }
             t->times.push_back(time);
             t->orders.push_back(std::move(order));
-        }
+        });
         note(t->duration());
         timelines.push_back(std::move(t));
     }
     if (j.contains("events")) {
         auto t = std::make_unique<EventTimeline>();
-        float previous = 0;
-        for (auto& key : Arr(j, "events")) {
-            if (!key.is_object()) throw LoadError("a key must be an object");
+        ForEachKey(Arr(j, "events"), [&](const json& key, float time) {
             const EventData* ed = data.FindEvent(Str(key, "name"));
             if (!ed) throw LoadError("animation '" + name + "' fires an unknown event '" + Str(key, "name") + "'");
             Event e;
             e.data = ed;
-            e.time = Num(key, "time", 0);
-            CheckTime(e.time, previous);
-            previous = e.time;
+            e.time = time;
             e.intValue = static_cast<int>(Num(key, "int", static_cast<float>(ed->intValue)));
             e.floatValue = Num(key, "float", ed->floatValue);
             e.stringValue = Str(key, "string", ed->stringValue);
             t->events.push_back(std::move(e));
-        }
+        });
         note(t->duration());
         timelines.push_back(std::move(t));
     }
