@@ -3,10 +3,12 @@
 #include "app/GlobalSignals.h"
 #include "app/ILoadingUIProvider.h"
 #include "app/StartupNotices.h"
+#include "app/UIStartup.h"
 #include "assets/Addressables.h"
 #include "content/localisation/LocalizationPackage.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "foundation/scenarios/FizzickUtils.h"
@@ -65,6 +67,8 @@ void StartupScenario::ClearCacheIfNeeded() {
 engine::Task<void> StartupScenario::Run(App::States) {
     ClearCacheIfNeeded();
     co_await engine::NextFrame();
+    App::Buffers::scene = App::Scenes::Boot;
+    DoStartupAppearanceStuff();
     // A failure anywhere is shown as a technical error and the start-up begins again; the app never
     // waits on the splash in silence.
     while (true) {
@@ -87,8 +91,20 @@ engine::Task<void> StartupScenario::Run(App::States) {
     }
 }
 
+void StartupScenario::DoStartupAppearanceStuff() {
+    UIStartup* splash = engine::FindObjectOfType<UIStartup>(true);
+    if (!splash) {
+        engine::Debug::LogWarning("Startup: no splash (UIStartup) in the loaded scenes; starting without it");
+        return;
+    }
+    uiStartup = splash;
+    splash->gameObject()->SetActive(true);
+    engine::DontDestroyOnLoad(splash->HolderObject());
+    splash->Show();
+}
+
+// Retried as a whole after a failure; the splash shown before stays as it is.
 engine::Task<void> StartupScenario::RunSteps() {
-    App::Buffers::scene = App::Scenes::Boot;
     co_await WithStatusCheck([this] { return network->StaticData().Init(); });
 
     const std::string minimal = network->StaticData().General.MinimalPlayableVersion;

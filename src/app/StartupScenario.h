@@ -4,6 +4,7 @@
 // been warned.
 #include "app/App.h"
 #include "di/SignalBus.h"
+#include "engine/Object.h"
 #include "profile/CNetwork.h"
 
 #include <functional>
@@ -17,6 +18,7 @@ class SettingsController;
 class UIPopupTechError;
 class UIPopupTechWarning;
 class UIPopupSkipChapterWarning;
+class UIStartup;
 
 class StartupScenario : public App::StateScenario {
 public:
@@ -32,6 +34,9 @@ public:
     engine::Task<void> Run(App::States state) override;
     /// Completes once `step` has succeeded or the player has been warned.
     engine::Task<void> WithStatusCheck(Step step);
+    /// Shows the splash of the loaded scenes and keeps it alive across scene loads; without one the
+    /// start-up goes on (logged as a warning).
+    void DoStartupAppearanceStuff();
     /// Fire and forget: the skip-chapter notice until it has been closed once.
     engine::Task<void> TryShowSkipChapterPopup();
     /// True when it has sent the app into the first book.
@@ -53,6 +58,8 @@ private:
     UIPopupTechError* uiTechError = nullptr;
     UIPopupTechWarning* uiTechWarning = nullptr;
     UIPopupSkipChapterWarning* uiSkipChapterWarning = nullptr;
+    /// Found when the splash is shown.
+    engine::ObjectRef<UIStartup> uiStartup;
 };
 
 } // namespace Quorvane::Talewind

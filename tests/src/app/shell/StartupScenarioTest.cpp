@@ -3,6 +3,7 @@
 #include "app/GlobalSignals.h"
 #include "app/ILoadingUIProvider.h"
 #include "app/StartupNotices.h"
+#include "app/UIStartup.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -10,6 +11,7 @@
 #include "foundation/ui/DialogueProviders.h"
 #include "menus/SettingsController.h"
 #include "support/EngineTest.h"
+#include "ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,42 @@ TEST_F(StartupScenarioTest, SkipChapterNoticeUntilClosedOnceAndCacheRequest) {
     skip->OnReadyClick();
     Step();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StartupScenario::SKIP_CHAPTER_WARNING), 1);
+}
+
+// The boot scene's splash: an inactive object under a holder at the root.
+UIStartup* MakeBootSplash(RootConfig& config) {
+    auto* holder = engine::GameObject::Create("Splash Holder");
+    auto* go = engine::GameObject::Create("Splash", holder->transform());
+    go->SetActive(false);
+    auto* splash = go->AddComponent<UIStartup>();
+    splash->logo = engine::GameObject::Create("Logo", go->transform())->AddComponent<ui::Image>();
+    splash->Inject(config);
+    return splash;
+}
+
+TEST_F(StartupScenarioTest, TheSplashFadesInAndSurvivesTheMenuLoad) {
+    config.StartupAppearance.LogoFadeInDuration = 1;
+    UIStartup* splash = MakeBootSplash(config);
+    engine::ObjectRef<engine::GameObject> holder(splash->HolderObject());
+    Start();
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+    EXPECT_EQ(menuLoads, 1);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->scene(), engine::SceneManager::dontDestroyOnLoadScene());
+    EXPECT_TRUE(splash->gameObject()->activeInHierarchy());
+    EXPECT_EQ(UIStartup::Instance.Get(), splash);
+    const float early = splash->LogoImage()->alpha();
+    EXPECT_LT(early, 1.0f);
+    EXPECT_TRUE(splash->FadeInTween().IsActive());
+    Step(70);
+    EXPECT_EQ(splash->LogoImage()->alpha(), 1.0f);
+}
+
+TEST_F(StartupScenarioTest, WithoutASplashTheStartupGoesOn) {
+    Start();
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "no splash"), 1u);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+    EXPECT_FALSE(UIStartup::Instance);
 }
 
 } // namespace
