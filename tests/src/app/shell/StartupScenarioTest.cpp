@@ -42,6 +42,7 @@ class FakeDynamic : public MDynamicData, public Script {
 public:
     engine::Task<InitStatus> Init() override { return Next(); }
     std::string ExposedUserId() const override { return "user-7"; }
+    engine::Task<void> SaveToRemote(std::shared_ptr<::Quorvane::Talewind::PlayerProfileData>) override { co_return; }
 };
 class FakeNetwork : public CNetwork {
 public:
