@@ -28,9 +28,10 @@ protected:
         s.config.Dev.debugBuild = false;
         s.Create();
         scenes.journal = &s.journal;
+        scenes.parent = &s.project;
         scenes.Register();
         scenario = std::make_unique<BookLaunchScenario>(*s.quality, s.dialogue, s.info);
-        scenario->Setup(s.bus, s.ads, s.loading, s.dispatcher, *s.panel, s.settings, s.profile, s.sound, s.config,
+        scenario->Setup(*s.bus, s.ads, s.loading, s.dispatcher, *s.panel, s.settings, s.profile, s.sound, s.config,
                         s.network);
         scenario->_TERMINATE_.Subscribe([this](States state) { terminated.push_back(state); });
     }
@@ -66,6 +67,17 @@ TEST_F(BookLaunchScenarioTest, RunPreparesTheGameBeforeTheBookSceneIsThere) {
     ASSERT_EQ(scenes.scenes.size(), 1u);
     EXPECT_TRUE(s.journal.Has("book:Initialize"));
     EXPECT_EQ(BookInstaller::ExplicitContainer.Value(), nullptr);
+}
+
+TEST_F(BookLaunchScenarioTest, TheFirstBookAfterStartupBlursTheSplashAway) {
+    engine::PlayerPrefs::DeleteKey(App::FIRST_LAUNCH_KEY);
+    s.config.StartupAppearance.UIFadeOutDuration = 0.5f;
+    UIStartup* splash = MakeSplash(s.config);
+    engine::DontDestroyOnLoad(splash->HolderObject());
+    (void)scenario->Run(States::Game);
+    EXPECT_TRUE(splash->FadeOutTween().IsActive());
+    Wait(6);
+    EXPECT_FALSE(UIStartup::Instance);
 }
 
 TEST_F(BookLaunchScenarioTest, StartActingShowsTheChapterLoadingAndStartsTheDownload) {
@@ -117,6 +129,8 @@ struct AdsCase {
     Entries after300ms;
     Entries after1100ms;
 };
+
+void PrintTo(const AdsCase& c, std::ostream* os) { *os << c.name; }
 
 class BookLaunchAdsTest : public BookLaunchScenarioTest, public ::testing::WithParamInterface<AdsCase> {};
 
@@ -192,6 +206,8 @@ struct ExitCase {
     std::vector<std::string> exits;
     size_t uploads;
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 class BookLaunchExitTest : public BookLaunchScenarioTest, public ::testing::WithParamInterface<ExitCase> {
 protected:

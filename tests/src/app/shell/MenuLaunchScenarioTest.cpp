@@ -20,7 +20,7 @@ protected:
         EngineTest::SetUp();
         App::Buffers::Reset();
         s.Create();
-        scenario.Setup(s.network, *s.panel, s.bus, s.sound, s.dispatcher, s.loading, s.settings, s.config);
+        scenario.Setup(s.network, *s.panel, *s.bus, s.sound, s.dispatcher, s.loading, s.settings, s.config);
         scenario._TERMINATE_.Subscribe([this](States state) {
             s.journal.Add("terminate");
             terminated.push_back(state);
@@ -72,6 +72,17 @@ TEST_F(MenuLaunchScenarioTest, LeavingReleasesTheMenuAssetsAndLogsFailures) {
     EXPECT_EQ(s.journal.entries, (Entries{"show:changeAppState", "release:shelf", "terminate"}));
     EXPECT_EQ(log.Count(engine::LogType::Error, "cannot release cover"), 1u);
     EXPECT_TRUE(scenario.menuAssetsHandles().empty());
+}
+
+TEST_F(MenuLaunchScenarioTest, ASplashStillThereBlursAway) {
+    s.config.StartupAppearance.UIFadeOutDuration = 0.5f;
+    UIStartup* splash = MakeSplash(s.config);
+    (void)scenario.Run(States::Startup);
+    EXPECT_TRUE(splash->FadeOutTween().IsActive());
+    Step(120, 0.05);
+    EXPECT_FALSE(UIStartup::Instance);
+    (void)scenario.Run(States::Game);  // a destroyed splash counts as absent
+    EXPECT_EQ(App::Buffers::scene, App::Scenes::Menu);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "app/GlobalSignals.h"
 #include "engine/GameObject.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Material.h"
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
 #include "ink/BookProfileHelper.h"
@@ -98,11 +101,12 @@ void BookSceneContext::OnDestroy() {
 }
 
 void Services::Create() {
-    GlobalSignals::ForEach([&]<class T>() { bus.Declare<T>(); });
-    bus.Subscribe<ShowAlertSignal>([this](const ShowAlertSignal& s) { journal.Add("alert:" + s.text); });
-    bus.Subscribe<HideAlertSignal>([this] { journal.Add("alert:hide"); });
-    bus.Subscribe<GameLoadedSignal>([this] { journal.Add("signal:GameLoaded"); });
-    bus.Subscribe<MainMenuLoadedSignal>([this] { journal.Add("signal:MainMenuLoaded"); });
+    bus = &project.InstallSignalBus();
+    GlobalSignals::ForEach([&]<class T>() { bus->Declare<T>(); });
+    bus->Subscribe<ShowAlertSignal>([this](const ShowAlertSignal& s) { journal.Add("alert:" + s.text); });
+    bus->Subscribe<HideAlertSignal>([this] { journal.Add("alert:hide"); });
+    bus->Subscribe<GameLoadedSignal>([this] { journal.Add("signal:GameLoaded"); });
+    bus->Subscribe<MainMenuLoadedSignal>([this] { journal.Add("signal:MainMenuLoaded"); });
     settings.SettingsUIState.Skip(1).Subscribe([this](SettingsController::SettingUIState state) {
         journal.Add(state == SettingsController::SettingUIState::Game ? "settings:Game" : "settings:Menu");
     });
@@ -113,14 +117,43 @@ void Services::Create() {
     ads.journal = &journal;
     loading.journal = &journal;
 
-    project = engine::GameObject::Create("Project");
-    engine::DontDestroyOnLoad(project);
-    project->SetActive(false);
-    panel = project->AddComponent<FakeInfoPanel>();
+    projectObject = engine::GameObject::Create("Project");
+    engine::DontDestroyOnLoad(projectObject);
+    projectObject->SetActive(false);
+    panel = projectObject->AddComponent<FakeInfoPanel>();
     panel->journal = &journal;
-    quality = project->AddComponent<MQuality>();
+    quality = projectObject->AddComponent<MQuality>();
     quality->Inject(config);
-    project->SetActive(true);
+    projectObject->SetActive(true);
+}
+
+void Services::BindServices(ILoadingUIProvider& loadingUi) {
+    project.Bind<RootConfig>().FromInstance(&config);
+    project.Bind<CNetwork>().FromInstance(&network);
+    project.Bind<PlayerProfileController>().FromInstance(&profile);
+    project.Bind<SettingsController>().FromInstance(&settings);
+    project.Bind<ISoundController>().FromInstance(&sound);
+    project.Bind<MAds::Contract>().FromInstance(&ads);
+    project.Bind<IDialogueUIProvider>().FromInstance(&dialogue);
+    project.Bind<IInfoNotificationUIProvider>().FromInstance(&info);
+    project.Bind<ILoadingUIProvider>().FromInstance(&loadingUi);
+    project.Bind<UIInfoPanel>().FromInstance(panel);
+    project.Bind<MQuality>().FromInstance(quality);
+}
+
+UIStartup* MakeSplash(RootConfig& config) {
+    auto* holder = engine::GameObject::Create("Splash Holder");
+    auto* go = engine::GameObject::Create("Splash", holder->transform());
+    go->SetActive(false);
+    auto* splash = go->AddComponent<UIStartup>();
+    splash->canvasGroup = go->AddComponent<ui::CanvasGroup>();
+    auto* blur = engine::GameObject::Create("Blur", go->transform())->AddComponent<ui::Image>();
+    blur->material = ui::Material::Create("Custom/Blur");
+    splash->BlurImage = blur;
+    splash->logo = engine::GameObject::Create("Logo", go->transform())->AddComponent<ui::Image>();
+    splash->Inject(config);
+    go->SetActive(true);
+    return splash;
 }
 
 void TestScenes::Register() {

@@ -3,6 +3,7 @@
 // publishes its container as the ink book scene does.
 #include "app/App.h"
 #include "app/MQuality.h"
+#include "app/UIStartup.h"
 #include "app/ILoadingUIProvider.h"
 #include "app/sound/ISoundController.h"
 #include "di/DiContainer.h"
@@ -246,14 +247,16 @@ struct TestScenes {
     BookScene& Last() { return scenes.back(); }
 };
 
-/// The project-wide services of the scenarios, as doubles. Create() declares the global signals
-/// (ShowAlertSignal, HideAlertSignal, GameLoadedSignal and MainMenuLoadedSignal are journalled as
-/// "alert:<text>", "alert:hide", "signal:GameLoaded", "signal:MainMenuLoaded", settings states as
-/// "settings:Game" / "settings:Menu") and makes the project object with the info panel and the
-/// quality service, kept across scene loads.
+/// The project-wide services of the scenarios, as doubles, and the project container that binds
+/// them. Create() declares the global signals on the container's bus (ShowAlertSignal,
+/// HideAlertSignal, GameLoadedSignal and MainMenuLoadedSignal are journalled as "alert:<text>",
+/// "alert:hide", "signal:GameLoaded", "signal:MainMenuLoaded", settings states as "settings:Game" /
+/// "settings:Menu") and makes the project object, kept across scene loads, with the info panel and
+/// the quality service.
 struct Services {
+    di::DiContainer project;
+    di::SignalBus* bus = nullptr;
     Journal journal;
-    di::SignalBus bus;
     RootConfig config;
     FakeNetwork network;
     FakeProfile profile;
@@ -266,9 +269,15 @@ struct Services {
     CDispatcher dispatcher;
     FakeInfoPanel* panel = nullptr;
     MQuality* quality = nullptr;
-    engine::GameObject* project = nullptr;
+    engine::GameObject* projectObject = nullptr;
 
     void Create();
+    /// Binds the doubles in the project container, with `loadingUi` as the loading overlay; the
+    /// dispatcher is left for the caller to bind.
+    void BindServices(ILoadingUIProvider& loadingUi);
 };
+
+/// A splash under a holder at the root, enabled (it is the current UIStartup::Instance).
+UIStartup* MakeSplash(RootConfig& config);
 
 } // namespace shelltest
