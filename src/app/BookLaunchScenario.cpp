@@ -15,6 +15,8 @@
 #include "menus/SettingsController.h"
 #include "profile/PlayerProfileController.h"
 
+#include <stdexcept>
+
 namespace Quorvane::Talewind {
 
 using Harrowby_::Fizzick::Extensions::TimeSpanExtension;
@@ -81,10 +83,14 @@ void BookLaunchScenario::OnBookContainer(di::DiContainer* container) {
     // A book scene that comes up while the visit is already leaving is not started: nothing would
     // end its controller again.
     if (!_leaving) {
-        _container = container;
-        _bookController = _container->Resolve<BookController::IContract>();
-        _bookController->Initialize();
-        (void)StartActing();
+        try {
+            _container = container;
+            _bookController = _container->Resolve<BookController::IContract>();
+            _bookController->Initialize();
+            (void)StartActing();
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e);
+        }
     }
     BookInstaller::ExplicitContainer.SetValue(nullptr);
 }
@@ -113,8 +119,12 @@ engine::Task<void> BookLaunchScenario::ShowAdsIfNeeded() {
 
 engine::Task<void> BookLaunchScenario::StartActing() {
     co_await engine::NextFrame();
+    if (_leaving) co_return;  // left in the frame between: the chapter is not started
     ResolveExternalDependencies();
     BindTerminationOnLoading();
+    if (!_uiChapterLoading || !_storyBoard || !_bookProfileData) {
+        throw std::runtime_error("BookLaunchScenario: the book scene has no chapter-loading screen, storyboard or book profile");
+    }
 
     _playerProfile->SetLastOpenedBook(_bookProfileData->bookID);
     _playerProfile->Save();
@@ -153,7 +163,9 @@ void BookLaunchScenario::ResolveExternalDependencies() {
 }
 
 void BookLaunchScenario::BindTerminationOnLoading() {
-    rx::Disposable d = _uiChapterLoading->OnExitButtonPressed.First().Subscribe([this](const rx::Unit&) {
+    CUIChapterLoading* screen = _uiChapterLoading.Get();
+    if (!screen) return;
+    rx::Disposable d = screen->OnExitButtonPressed.First().Subscribe([this](const rx::Unit&) {
         (void)TerminateToMenu(true);
     });
     terminationsToMenu.Add(d);

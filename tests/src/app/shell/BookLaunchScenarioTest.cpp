@@ -109,6 +109,18 @@ TEST_F(BookLaunchScenarioTest, StartActingShowsTheChapterLoadingAndStartsTheDown
     EXPECT_EQ(s.journal.Starting("book:"), (Entries{"book:Initialize", "book:OnChapterAssetsLoaded", "book:OnChapterStarted"}));
 }
 
+TEST_F(BookLaunchScenarioTest, ABookSceneWithoutAStoryboardEndsTheStartWithALog) {
+    scenes.bindStoryBoard = false;
+    ExpectLogged("no chapter-loading screen, storyboard or book profile");
+    BookScene& book = Enter();
+    EXPECT_TRUE(book.loading->shows.empty());
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "storyboard"), 1u);
+    book.loading->OnExitButtonPressed.Execute();  // the way home was armed before
+    Wait(0.6);
+    Step(2);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+}
+
 TEST_F(BookLaunchScenarioTest, AContainerPublishedBeforeRunIsTakenAtOnce) {
     BookScene& book = scenes.Build();
     engine::DontDestroyOnLoad(book.root);  // outlives the scene load that Run starts
@@ -317,6 +329,18 @@ TEST_F(BookLaunchScenarioTest, AReturnBeforeTheBookSceneCameLeavesItUnstarted) {
     Wait(0.6);
     Step(2);
     EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+}
+
+TEST_F(BookLaunchScenarioTest, AReturnWhileTheBookStartsStopsTheStart) {
+    (void)scenario->Run(States::Game);
+    Step();  // the container is taken; the start waits a frame
+    ASSERT_TRUE(s.journal.Has("book:Initialize"));
+    s.dispatcher.ReturnToMenu.Execute();
+    Step(2);
+    EXPECT_EQ(s.journal.Count("book:InnerDispose"), 1u);
+    EXPECT_TRUE(scenes.Last().loading->shows.empty());
+    EXPECT_TRUE(scenes.Last().storyBoard->inits.empty());
+    EXPECT_FALSE(s.journal.Has("hide:changeAppState"));  // the overlay stays up for the return
 }
 
 TEST_F(BookLaunchScenarioTest, EachVisitWaitsForItsOwnBookScene) {

@@ -180,7 +180,7 @@ BookScene& TestScenes::Build() {
     container->Bind<BookController::IContract>().FromInstance(std::make_shared<FakeBookController>(*journal)).AsSingle();
     container->Bind<CUIChapterLoading>().FromInstance(static_cast<CUIChapterLoading*>(scene.loading));
     container->Bind<BookProfileData>().FromInstance(scene.profile);
-    container->Bind<CStoryBoardAdapter>().FromInstance(static_cast<CStoryBoardAdapter*>(scene.storyBoard));
+    container->Bind<CStoryBoardAdapter>().FromInstance(bindStoryBoard ? static_cast<CStoryBoardAdapter*>(scene.storyBoard) : nullptr);
     container->Bind<LocationsController>().FromInstance(scene.locations);
     container->Bind<CharactersController>().FromInstance(scene.characters);
     container->Bind<CCutscenePlayer>().FromInstance(static_cast<CCutscenePlayer*>(scene.cutscenes));

@@ -237,6 +237,8 @@ struct TestScenes {
     Journal* journal = nullptr;
     di::DiContainer* parent = nullptr;
     bool publish = true;
+    /// False: the storyboard is bound to null (a broken book scene).
+    bool bindStoryBoard = true;
     int32_t bookID = 5;
     std::deque<BookScene> scenes;  // references stay valid as scenes are added
     int menuLoads = 0;
