@@ -169,6 +169,13 @@ detail::Made DiContainer::Build(detail::Binding& binding) {
 
 void DiContainer::Own(std::shared_ptr<void> owner) { _owned.push_back(std::move(owner)); }
 
+std::vector<DiContainer::BindingInfo> DiContainer::Bindings() const {
+    std::vector<BindingInfo> out;
+    out.reserve(_bindings.size());
+    for (const auto& b : _bindings) out.push_back({b->contracts, b->impl, b->source, b->scope, b->nonLazy});
+    return out;
+}
+
 void DiContainer::FinishInstallRoots() {
     std::vector<detail::Binding*> order;
     for (auto& b : _bindings) order.push_back(b.get());

@@ -99,6 +99,16 @@ public:
     template <class T>
     void DeclareSignal();
 
+    /// What this container's bindings are, in binding order.
+    struct BindingInfo {
+        std::vector<std::type_index> contracts;
+        std::type_index implementation;
+        detail::Source source;
+        detail::Scope scope;
+        bool nonLazy;
+    };
+    std::vector<BindingInfo> Bindings() const;
+
     /// True when T is bound here or in a parent.
     template <class T>
     bool HasBinding() const {

@@ -43,7 +43,10 @@ public:
     void Declare() {
         if (_declared.count(typeid(T))) throw SignalException("Signal '" + TypeName<T>() + "' is already declared");
         _declared.emplace(typeid(T), std::make_shared<rx::Subject<T>>());
+        _declarationOrder.emplace_back(typeid(T));
     }
+    /// The signal types declared on this bus itself, in declaration order.
+    const std::vector<std::type_index>& DeclaredSignals() const { return _declarationOrder; }
     /// True when T is declared on this bus or an ancestor's.
     template <class T>
     bool IsDeclared() const {
@@ -143,6 +146,7 @@ private:
     };
     SignalBus* _parent;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _declared;
+    std::vector<std::type_index> _declarationOrder;
     std::vector<MethodSubscription> _methodSubs;
 };
 

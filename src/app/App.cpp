@@ -1,8 +1,14 @@
 #include "app/App.h"
 
+#include "app/BookLaunchScenario.h"
+#include "app/MenuLaunchScenario.h"
+#include "app/QuitScenario.h"
+#include "app/StartupScenario.h"
+
 #include "assets/Addressables.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/scenarios/IObservableExtensions.h"
 #include "foundation/ui/CTime.h"
@@ -27,7 +33,13 @@ void App::Buffers::Reset() {
 App::App() = default;
 
 // A copy starts its own state machine when it is set up; it shares nothing with the original.
-App::App(const App& other) : engine::Component(other), di::Injectable<App>(other) {}
+App::App(const App& other) : engine::Component(other), di::IInjectable(other) {}
+
+void App::InjectDependencies(di::DiContainer& container) {
+    Setup(*container.Resolve<StartupScenario>(), *container.Resolve<MenuLaunchScenario>(),
+          *container.Resolve<BookLaunchScenario>(), *container.Resolve<QuitScenario>(),
+          *container.Resolve<RootConfig>(), *container.Resolve<CTime>());
+}
 
 void App::Setup(StateScenario& startup, StateScenario& menu, StateScenario& book, StateScenario& quit,
                 RootConfig& config, CTime& time) {
@@ -75,6 +87,8 @@ base::DateTime App::FirstLaunchTime() {
 }
 
 void App::Awake() {
+    const bool debugBuild = _config ? _config->Dev.debugBuild : Configs::IsDebugBuild();
+    engine::Debug::Log("App " + engine::AppInfo::version() + (debugBuild ? ", debug build" : ", release build"));
     if (_config && _config->Dev.ClearCacheOnStart()) assets::Caching::ClearCache();
     if (engine::PlayerPrefs::GetInt(Constants::CACHE_RESET_KEY_1, 0) == 0) {
         engine::PlayerPrefs::SetInt(Constants::CACHE_RESET_KEY_1, 1);

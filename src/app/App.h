@@ -16,7 +16,7 @@
 
 namespace Quorvane::Talewind {
 
-class App : public engine::Component, public di::Injectable<App> {
+class App : public engine::Component, public di::IInjectable {
 public:
     static constexpr const char* FIRST_LAUNCH_KEY = "FIRST_START";
     static constexpr const char* FIRST_LAUNCH_DATE_KEY = "FIRST_START_TIME";
@@ -53,6 +53,8 @@ public:
     using StateScenario = Harrowby_::Fizzick::GlobalStateScenario<States>;
     void Setup(StateScenario& startup, StateScenario& menu, StateScenario& book, StateScenario& quit,
                RootConfig& config, CTime& time);
+    /// Setup with the container's four scenarios, configuration and time service.
+    void InjectDependencies(di::DiContainer& container) override;
     /// Frame target 60 (the engine's log has no stack-trace setting to change).
     static void SetRuntimeSettings();
     void BindGlobalStates();
