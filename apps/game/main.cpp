@@ -1,10 +1,17 @@
-// The game: opens the display (a window, or offscreen), shows the start scene and runs the frame
-// loop, either in real time or for a fixed number of frames, optionally saving the last frame.
+// The game: opens the display (a window, or offscreen) and the audio, loads the boot scene whose
+// project objects start the shell, and runs the frame loop, either in real time or for a fixed number
+// of frames, optionally saving the last frame.
 #include "GameOptions.h"
-#include "StartScene.h"
+#include "ShellScenes.h"
 
+#include "app/configs/RootConfig.h"
+#include "audio/AudioSystem.h"
+#include "content/localisation/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "foundation/ui/TextLocalization.h"
+#include "tweenui/UiAnimationProperties.h"
 #include "ui/render/Display.h"
 
 #include <cstdio>
@@ -26,7 +33,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: no display could be opened\n");
         return 1;
     }
-    BuildStartScene();
+    audio::AudioSystem::Start();
+    tween::RegisterUiAnimationProperties();
+    Talewind::TextLocalization::SetLocalizer(
+        [](std::string_view key) { return Talewind::Localization::LocalizationManager::Localize(key); });
+    auto config = std::make_shared<Quorvane::Talewind::RootConfig>(
+        Quorvane::Talewind::RootConfig::Load(Quorvane::Talewind::RootConfig::DefaultPath()));
+    game::RegisterShellScenes(config);
+    engine::SceneManager::LoadScene(0);
 
     int code = 0;
     if (options.frames) {
@@ -35,6 +49,9 @@ int main(int argc, char** argv) {
         code = engine::Application::Run();
     }
     if (!options.screenshot.empty() && !ui::Display::SaveFrame(options.screenshot)) code = 1;
+    // A run that ends by its frame count quits like the player would: preferences reach the disk.
+    if (!engine::Application::isQuitting()) engine::Application::Quit(code);
     ui::Display::Close();
+    audio::AudioSystem::Shutdown();
     return code;
 }

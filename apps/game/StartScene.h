@@ -1,3 +1,0 @@
-#pragma once
-// The first scene the game shows: a canvas with a label.
-void BuildStartScene();
