@@ -1,5 +1,7 @@
 #include "MenuMusic.h"
 
+#include "audio/AudioSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -75,7 +77,7 @@ audio::AudioClipPtr MakeMenuMusic() {
     std::error_code ec;
     const auto file = std::filesystem::temp_directory_path(ec) / ("talewind-menu-" + std::to_string(getpid()) + ".wav");
     audio::AudioClipPtr clip;
-    if (!ec && WriteWav(file, samples)) clip = audio::AudioClip::Load(file.string());
+    if (audio::AudioSystem::mixerOpen() && !ec && WriteWav(file, samples)) clip = audio::AudioClip::Load(file.string());
     std::filesystem::remove(file, ec);
     if (!clip) clip = audio::AudioClip::CreateSilent("menuMusicTheme", float(samples.size()) / kRate);
     clip->name = "menuMusicTheme";

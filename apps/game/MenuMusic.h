@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// The clip named "menuMusicTheme"; a silent clip of the same length when it cannot be decoded.
+/// The clip named "menuMusicTheme"; a silent clip of the same length without an open mixer or when it
+/// cannot be decoded.
 audio::AudioClipPtr MakeMenuMusic();
 
 } // namespace game

@@ -1,0 +1,108 @@
+// The game's shell in-process: boot scene, offline services and the stand-in menu and book scenes,
+// driven by pressing their buttons.
+#include "ShellScenes.h"
+#include "StandInScenes.h"
+
+#include "app/App.h"
+#include "app/StartupNotices.h"
+#include "app/StartupScenario.h"
+#include "app/UIStartup.h"
+#include "engine/GameObject.h"
+#include "engine/Paths.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "ink/BookInstaller.h"
+#include "support/EngineTest.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quorvane::Talewind;
+
+namespace {
+
+class GameShellTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+        engine::PlayerPrefs::DeleteAll();
+        App::Buffers::Reset();
+        BookInstaller::ExplicitContainer.SetValue(nullptr);
+    }
+    void TearDown() override {
+        engine::SceneManager::ClearRegistry();
+        EngineTest::TearDown();
+    }
+    void Boot() {
+        game::RegisterShellScenes(std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath())));
+        engine::SceneManager::LoadScene(0);
+    }
+    // Presses the active button whose label reads `caption`; false when there is none.
+    bool Press(const std::string& caption) {
+        for (ui::Button* b : engine::FindObjectsOfType<ui::Button>()) {
+            ui::Text* label = b->gameObject()->GetComponentInChildren<ui::Text>();
+            if (label && label->text() == caption) {
+                b->onClick.Invoke();
+                return true;
+            }
+        }
+        return false;
+    }
+    App* app() { return engine::FindObjectOfType<App>(true); }
+    template <class T>
+    bool ViewShown() {
+        T* t = engine::FindObjectOfType<T>(true);
+        return t && t->viewRoot.Get() && t->viewRoot.Get()->activeInHierarchy();
+    }
+};
+
+TEST_F(GameShellTest, FirstLaunchReadsTheFirstBookThenTheMenuOpensItAgain) {
+    Boot();
+    Step(150);  // splash, straight into the book, the chapter's simulated download
+    ASSERT_NE(app(), nullptr);
+    EXPECT_EQ(app()->state(), App::States::Game);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(App::FIRST_LAUNCH_KEY, 1), 0);
+    EXPECT_FALSE(UIStartup::Instance.Get());
+    EXPECT_TRUE(ViewShown<UIPopupSkipChapterWarning>());
+
+    ASSERT_TRUE(Press("Ready"));
+    Step();
+    EXPECT_FALSE(ViewShown<UIPopupSkipChapterWarning>());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StartupScenario::SKIP_CHAPTER_WARNING), 1);
+
+    ASSERT_TRUE(Press("Continue"));
+    auto* gameplay = engine::FindObjectOfType<game::StandInGameplay>();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_NE(gameplay->caption.Get()->text().find("Book 1, chapter 1"), std::string::npos);
+
+    ASSERT_TRUE(Press("Leave the book"));
+    Step(60);
+    EXPECT_EQ(app()->state(), App::States::Menu);
+    ASSERT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
+    EXPECT_EQ(App::Buffers::scene, App::Scenes::Menu);
+
+    ASSERT_TRUE(Press("Read"));
+    EXPECT_EQ(app()->state(), App::States::Game);
+    Step(150);
+    EXPECT_NE(engine::FindObjectOfType<game::StandInChapterLoading>(), nullptr);
+    EXPECT_TRUE(Press("Continue"));
+}
+
+TEST_F(GameShellTest, LaterLaunchesOpenTheMenuAndTheHomeButtonLeavesTheBook) {
+    engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
+    engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
+    Boot();
+    Step(90);
+    EXPECT_EQ(app()->state(), App::States::Menu);
+    EXPECT_FALSE(ViewShown<UIPopupSkipChapterWarning>());
+    ASSERT_TRUE(Press("Read"));
+    Step(20);  // the chapter still downloads
+    ASSERT_TRUE(Press("Home"));
+    Step(60);
+    EXPECT_EQ(app()->state(), App::States::Menu);
+    EXPECT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
+}
+
+} // namespace
