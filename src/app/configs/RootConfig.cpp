@@ -1,5 +1,7 @@
 #include "app/configs/RootConfig.h"
 
+#include "engine/Device.h"
+
 #include "engine/Debug.h"
 #include "engine/Paths.h"
 
@@ -15,13 +17,7 @@ namespace Quorvane::Talewind::Configs {
 
 using nlohmann::json;
 
-bool IsDebugBuild() {
-#if HOUSE_APP_DEBUG
-    return true;
-#else
-    return false;
-#endif
-}
+bool IsDebugBuild() { return engine::AppInfo::isDebugBuild(); }
 
 DevConfig::DevConfig() : debugBuild(IsDebugBuild()) {}
 

@@ -97,7 +97,8 @@ struct RootConfig {
     static std::filesystem::path DefaultPath();
 };
 
-/// Whether this is a debug build of the app (the HOUSE_APP_DEBUG build option).
+/// Whether this is a debug build of the app: the build type's (a Debug build, without NDEBUG), the same
+/// that decides whether the developer tools exist.
 bool IsDebugBuild();
 
 } // namespace Quorvane::Talewind::Configs
