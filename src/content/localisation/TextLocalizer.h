@@ -7,6 +7,7 @@
 #include "content/localisation/Language.h"
 #include "content/localisation/TextInsertion.h"
 #include "engine/Component.h"
+#include "foundation/ui/TextLocalization.h"
 #include "ui/Text.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace Talewind::Localization {
 
-class TextLocalizerBase : public engine::Component {
+class TextLocalizerBase : public engine::Component, public ILocalizedLabel {
 public:
     /// The key of the localisation table; picked in the editor from the table's keys.
     std::string localizationKey;
@@ -29,7 +30,7 @@ public:
     /// Replaces the insertions, then localizes in the current language.
     void Localize(std::vector<TextInsertion> parameters);
     /// Sets the key, then localizes in the current language.
-    void ChangeKey(std::string newKey);
+    void ChangeKey(std::string newKey) override;
     /// The language-changed handler.
     void OnChangeLanguage(Language language) { Localize(language); }
 

@@ -4,6 +4,7 @@
 #include "content/localisation/LocalizedRichText.h"
 #include "content/localisation/TextLocalizer.h"
 #include "engine/GameObject.h"
+#include "foundation/ui/ScenePopups.h"
 #include "engine/Paths.h"
 #include "ui/Canvas.h"
 #include "ui/LayoutGroup.h"
@@ -134,6 +135,23 @@ TEST_F(LocalizedLabels, InsertionsAndKeysChangeTheLabel) {
     localizer->ChangeKey("broken");
     EXPECT_EQ(text->text(), "{2} and {0}");
     EXPECT_EQ(Warnings("Wrong localization params {2} and {0} 2,9"), 1u);
+}
+
+TEST_F(LocalizedLabels, TheScenePopupsReKeyTheLocalizerLabels) {
+    auto [button, buttonText] = Label<RichTextLocalizer>("chapters");
+    auto [info, infoText] = Label<TextLocalizer>("chapters");
+    ::Talewind::Common::UI::UIChoicePopup* popup = nullptr;
+    {
+        engine::DeferActivation deferred;  // the popup checks its labels when it wakes
+        popup = engine::GameObject::Create("Choice")->AddComponent<::Talewind::Common::UI::UIChoicePopup>();
+        popup->infoLabels = {info};
+        popup->leftButtonLabel = button;
+        popup->rightButtonLabel = button;
+    }
+    Step();
+    popup->Show("hello", "hello", "hello", [] {}, [] {});
+    EXPECT_EQ(infoText->text(), "Hello");
+    EXPECT_EQ(buttonText->text(), "Hello");
 }
 
 TEST_F(LocalizedLabels, AMissingTextShowsAnEmptyLabel) {
