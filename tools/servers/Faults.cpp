@@ -1,5 +1,7 @@
 #include "servers/Faults.h"
 
+#include "servers/JsonMember.h"
+
 #include <stdexcept>
 
 namespace servers {
@@ -26,13 +28,13 @@ Fault Fault::fromJson(const nlohmann::json& json) {
     }
     try {
         Fault fault;
-        fault.drop = json.value("drop", 0);
-        fault.status = json.value("status", 0);
-        fault.statusCode = json.value("statusCode", 0);
-        fault.statusText = json.value("statusText", std::string());
-        fault.body = bodyFault(json.value("body", std::string()));
-        fault.delayMs = json.value("delayMs", 0);
-        fault.times = json.value("times", -1);
+        fault.drop = jsonMember(json, "drop", 0);
+        fault.status = jsonMember(json, "status", 0);
+        fault.statusCode = jsonMember(json, "statusCode", 0);
+        fault.statusText = jsonMember(json, "statusText", std::string());
+        fault.body = bodyFault(jsonMember(json, "body", std::string()));
+        fault.delayMs = jsonMember(json, "delayMs", 0);
+        fault.times = jsonMember(json, "times", -1);
         return fault;
     } catch (const nlohmann::json::exception& error) {
         throw std::invalid_argument(error.what());

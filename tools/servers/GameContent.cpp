@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <limits>
 #include <set>
 #include <stdexcept>
-#include <type_traits>
 
+#include "servers/JsonMember.h"
 #include "servers/TimeText.h"
 
 namespace servers {
@@ -16,28 +15,10 @@ namespace {
 
 template <typename T>
 T member(const nlohmann::json& json, const char* name, T fallback) {
-    auto found = json.find(name);
-    if (found == json.end()) {
-        return fallback;
-    }
-    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        // nlohmann converts any number to an integer, out of range ones included (undefined behaviour).
-        if (found->is_number()) {
-            bool inRange = found->is_number_integer();
-            if (inRange && found->is_number_unsigned()) {
-                inRange = found->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-            } else if (inRange) {
-                auto v = found->get<int64_t>();
-                inRange = v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                          v <= static_cast<int64_t>(std::numeric_limits<T>::max());
-            }
-            if (!inRange) invalid(std::string("member ") + name + " is not a whole number in range in " + json.dump());
-        }
-    }
     try {
-        return found->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        invalid(std::string("member ") + name + " has the wrong type in " + json.dump());
+        return jsonMember<T>(json, name, fallback);
+    } catch (const std::invalid_argument& e) {
+        invalid(std::string(e.what()) + " in " + json.dump());
     }
 }
 

@@ -87,10 +87,19 @@ TEST_F(FaultSwitchTests, ClearingTheSwitchesRestoresNormalReplies) {
     EXPECT_EQ(_client.get(url("user/crystals")).status, 200);
 }
 
-TEST_F(FaultSwitchTests, AnUnknownBodyFaultIsRefused) {
-    Response response = _client.postJson(adminUrl("faults"), {{"endpoint", "Crystals"}, {"body", "sometimes"}});
-    EXPECT_EQ(response.status, 400);
-    expectStatusHeaders(response, ServerStatus::BadRequest);
+TEST_F(FaultSwitchTests, AnUnknownBodyFaultOrACountOutOfRangeIsRefused) {
+    const nlohmann::json refused[] = {
+        {{"endpoint", "Crystals"}, {"body", "sometimes"}},
+        {{"endpoint", "Crystals"}, {"drop", 2.3e20}},
+        {{"endpoint", "Crystals"}, {"times", 4294967296LL}},
+        {{"endpoint", "Crystals"}, {"status", "503"}},
+    };
+    for (const auto& fault : refused) {
+        Response response = _client.postJson(adminUrl("faults"), fault);
+        EXPECT_EQ(response.status, 400) << fault.dump();
+        expectStatusHeaders(response, ServerStatus::BadRequest);
+    }
+    EXPECT_EQ(_client.get(url("user/crystals")).status, 200);
 }
 
 class AdminSwitchTests : public ::testing::Test {};
