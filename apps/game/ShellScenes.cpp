@@ -37,7 +37,8 @@ const engine::Color kScreen{0.08f, 0.09f, 0.13f, 1};
 const engine::Color kPanel{0.16f, 0.18f, 0.26f, 1};
 const engine::Color kText{0.93f, 0.94f, 0.98f, 1};
 
-// Levels of the sound service, exposed as "AudioVolume" and "MusicVolume".
+// Levels of the sound service, exposed as "AudioVolume" and "MusicVolume". Never freed: the sound
+// service may still use it while the process ends.
 audio::AudioMixer& Mixer() {
     static audio::AudioMixer* mixer = [] {
         auto* m = new audio::AudioMixer("Master");

@@ -156,6 +156,12 @@ protected:
         EngineTest::SetUp();
         engine::Paths::SetPersistentDataPath(data.path());
     }
+    // The next test of this process finds the usual folder again, not this removed one.
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Paths::Reset();
+        engine::PlayerPrefs::Reload();
+    }
     testsupport::TempDir data;
     DeveloperOptions& options = DeveloperOptions::Instance();
 };
