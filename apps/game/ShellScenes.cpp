@@ -33,10 +33,6 @@ using sdk::SdkUi;
 
 namespace {
 
-const engine::Color kScreen{0.08f, 0.09f, 0.13f, 1};
-const engine::Color kPanel{0.16f, 0.18f, 0.26f, 1};
-const engine::Color kText{0.93f, 0.94f, 0.98f, 1};
-
 // Levels of the sound service, exposed as "AudioVolume" and "MusicVolume". Never freed: the sound
 // service may still use it while the process ends.
 audio::AudioMixer& Mixer() {
@@ -66,7 +62,7 @@ void AddInfoPanel(engine::GameObject* project) {
     const char* names[3] = {"Library", "", "Reading"};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* layout = SdkUi::Area(bar->transform(), "Layout" + std::to_string(i), {0, 0}, {1, 1});
-        SdkUi::Label(layout, names[i], 40, kText);
+        SdkUi::Label(layout, names[i], 40, palette::Text);
         layout->SetActive(false);
         panel->layouts[size_t(i)] = layout;
     }
@@ -77,7 +73,7 @@ void BuildProject(const std::shared_ptr<RootConfig>& config) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->transform()->localPosition = {0, 0, -10};
-    camera->AddComponent<ui::Camera>()->backgroundColor = kScreen;
+    camera->AddComponent<ui::Camera>()->backgroundColor = palette::Screen;
     engine::DontDestroyOnLoad(camera);
     engine::DontDestroyOnLoad(engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>()->gameObject());
 
@@ -125,9 +121,9 @@ void BuildMenu() {
     engine::GameObject* canvas = engine::GameObject::Create("MenuCanvas");
     canvas->AddComponent<ui::Canvas>();
     engine::GameObject* screen = SdkUi::Area(canvas->transform(), "Screen", {0, 0}, {1, 0.95f});
-    SdkUi::Fill(screen, kScreen);
+    SdkUi::Fill(screen, palette::Screen);
     auto* menu = screen->AddComponent<StandInMenu>();
-    menu->title = SdkUi::Label(SdkUi::Area(screen->transform(), "Title", {0.05f, 0.55f}, {0.95f, 0.75f}), "Library", 80, kText);
+    menu->title = SdkUi::Label(SdkUi::Area(screen->transform(), "Title", {0.05f, 0.55f}, {0.95f, 0.75f}), "Library", 80, palette::Text);
     menu->playButton = AddButton(screen->transform(), "Read", {0.25f, 0.38f}, {0.75f, 0.46f});
     auto* context = engine::GameObject::Create("SceneContext")->AddComponent<di::SceneContext>();
     context->Run();
@@ -138,24 +134,24 @@ void BuildBook() {
     canvas->AddComponent<ui::Canvas>();
 
     engine::GameObject* gameplay = SdkUi::Area(canvas->transform(), "Gameplay", {0, 0}, {1, 0.95f});
-    SdkUi::Fill(gameplay, kPanel);
+    SdkUi::Fill(gameplay, palette::Panel);
     auto* book = gameplay->AddComponent<StandInGameplay>();
-    book->caption = SdkUi::Label(SdkUi::Area(gameplay->transform(), "Caption", {0.05f, 0.5f}, {0.95f, 0.75f}), "", 64, kText);
+    book->caption = SdkUi::Label(SdkUi::Area(gameplay->transform(), "Caption", {0.05f, 0.5f}, {0.95f, 0.75f}), "", 64, palette::Text);
     book->leaveButton = AddButton(gameplay->transform(), "Leave the book", {0.2f, 0.3f}, {0.8f, 0.38f});
     gameplay->SetActive(false);
 
     engine::GameObject* loadingOwner = SdkUi::Area(canvas->transform(), "ChapterLoading", {0, 0}, {1, 1});
     auto* loading = loadingOwner->AddComponent<StandInChapterLoading>();
     engine::GameObject* view = SdkUi::Area(loadingOwner->transform(), "View", {0, 0}, {1, 1});
-    SdkUi::Fill(view, kScreen);
+    SdkUi::Fill(view, palette::Screen);
     loading->viewRoot = view;
     loading->gameplayCanvas = gameplay;
-    SdkUi::Label(SdkUi::Area(view->transform(), "Title", {0.05f, 0.6f}, {0.95f, 0.72f}), "Opening the book", 72, kText);
+    SdkUi::Label(SdkUi::Area(view->transform(), "Title", {0.05f, 0.6f}, {0.95f, 0.72f}), "Opening the book", 72, palette::Text);
     engine::GameObject* bar = SdkUi::Area(view->transform(), "Bar", {0.15f, 0.5f}, {0.85f, 0.53f});
     SdkUi::Fill(bar, {0.2f, 0.22f, 0.3f, 1});
     engine::GameObject* fill = SdkUi::Area(bar->transform(), "Fill", {0, 0}, {0, 1});
     loading->progressFill = SdkUi::Fill(fill, {0.55f, 0.65f, 1, 1});
-    loading->progressText = SdkUi::Label(SdkUi::Area(view->transform(), "Progress", {0.1f, 0.43f}, {0.9f, 0.49f}), "", 44, kText);
+    loading->progressText = SdkUi::Label(SdkUi::Area(view->transform(), "Progress", {0.1f, 0.43f}, {0.9f, 0.49f}), "", 44, palette::Text);
     loading->continueButton = AddButton(view->transform(), "Continue", {0.25f, 0.3f}, {0.75f, 0.38f});
     loading->homeButton = AddButton(view->transform(), "Home", {0.05f, 0.88f}, {0.3f, 0.94f});
     view->SetActive(false);

@@ -16,15 +16,12 @@ using sdk::SdkUi;
 
 namespace {
 
-const engine::Color kBackdrop{0, 0, 0, 0.6f};
-const engine::Color kCard{0.13f, 0.14f, 0.2f, 1};
-const engine::Color kText{0.93f, 0.94f, 0.98f, 1};
 constexpr int kBodySize = 44;
 constexpr int kButtonSize = 44;
 
 // Message at the card's top, buttons in the bottom band.
 ui::Text* Message(engine::GameObject* card, const std::string& text = "") {
-    ui::Text* label = SdkUi::Label(SdkUi::Area(card->transform(), "Message", {0, 0.35f}, {1, 1}, 40), text, kBodySize, kText);
+    ui::Text* label = SdkUi::Label(SdkUi::Area(card->transform(), "Message", {0, 0.35f}, {1, 1}, 40), text, kBodySize, palette::Text);
     return label;
 }
 
@@ -63,7 +60,7 @@ std::pair<Notice*, ui::Button*> TechNotice(engine::Transform* parent, const std:
     Message(card, title);
     engine::GameObject* idArea = SdkUi::Area(card->transform(), "Id", {0.05f, 0.3f}, {0.95f, 0.42f});
     notice->idImage = SdkUi::Fill(idArea, {0.2f, 0.21f, 0.28f, 1});
-    notice->idText = SdkUi::Label(SdkUi::Area(idArea->transform(), "Label", {0, 0}, {1, 1}), "", 30, kText);
+    notice->idText = SdkUi::Label(SdkUi::Area(idArea->transform(), "Label", {0, 0}, {1, 1}), "", 30, palette::Text);
     return {notice, AddButton(card->transform(), closeCaption, {0.3f, 0.06f}, {0.7f, 0.24f})};
 }
 
@@ -71,9 +68,9 @@ std::pair<Notice*, ui::Button*> TechNotice(engine::Transform* parent, const std:
 
 engine::GameObject* ModalView(engine::GameObject* owner, const std::string& name, engine::GameObject** viewRoot) {
     engine::GameObject* view = SdkUi::Area(owner->transform(), name, {0, 0}, {1, 1});
-    SdkUi::Fill(view, kBackdrop);
+    SdkUi::Fill(view, palette::Backdrop);
     engine::GameObject* card = SdkUi::Area(view->transform(), "Card", {0.08f, 0.36f}, {0.92f, 0.64f});
-    SdkUi::Fill(card, kCard);
+    SdkUi::Fill(card, palette::Card);
     view->SetActive(false);
     *viewRoot = view;
     return card;
@@ -102,9 +99,9 @@ UILoading* BuildLoading(engine::Transform* parent) {
     engine::GameObject* view = SdkUi::Area(owner->transform(), "View", {0, 0}, {1, 1});
     loading->_loadingBack = SdkUi::Fill(view, {0.05f, 0.06f, 0.09f, 0.85f});
     engine::GameObject* anchor = SdkUi::Area(view->transform(), "Anchor", {0.3f, 0.47f}, {0.7f, 0.53f});
-    SdkUi::Label(anchor, "…", 64, kText);
+    SdkUi::Label(anchor, "…", 64, palette::Text);
     loading->_loadingAnchor = anchor;
-    loading->_popupLoadingText = SdkUi::Label(SdkUi::Area(view->transform(), "Text", {0.1f, 0.38f}, {0.9f, 0.46f}), "", kBodySize, kText);
+    loading->_popupLoadingText = SdkUi::Label(SdkUi::Area(view->transform(), "Text", {0.1f, 0.38f}, {0.9f, 0.46f}), "", kBodySize, palette::Text);
     view->SetActive(false);
     loading->viewRoot = view;
     return loading;

@@ -22,6 +22,15 @@ class UIPopupSkipChapterWarning;
 
 namespace game {
 
+/// The colours of the game's own screens.
+namespace palette {
+inline const engine::Color Screen{0.08f, 0.09f, 0.13f, 1};
+inline const engine::Color Panel{0.16f, 0.18f, 0.26f, 1};
+inline const engine::Color Card{0.13f, 0.14f, 0.2f, 1};
+inline const engine::Color Backdrop{0, 0, 0, 0.6f};
+inline const engine::Color Text{0.93f, 0.94f, 0.98f, 1};
+} // namespace palette
+
 /// A full-screen view root (inactive) holding a dimmed backdrop and a centred card; returns the card.
 engine::GameObject* ModalView(engine::GameObject* owner, const std::string& name, engine::GameObject** viewRoot);
 /// A button filling `anchorMin`..`anchorMax` of `parent`.
