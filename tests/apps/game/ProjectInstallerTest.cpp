@@ -1,4 +1,8 @@
+// The project installer with the neighbours the game binds (its offline stand-ins).
 #include "app/ProjectInstaller.h"
+
+#include "OfflineServices.h"
+#include "StandInScenes.h"
 
 #include "app/App.h"
 #include "app/BookLaunchScenario.h"
@@ -27,7 +31,6 @@
 #include "menus/UIInfoPanel.h"
 #include "profile/PlayerProfileController.h"
 #include "support/EngineTest.h"
-#include "ShellDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,30 +39,6 @@
 using namespace Quorvane::Talewind;
 
 namespace {
-
-// The network component of the project objects.
-class NetworkComponent : public engine::Component, public shelltest::FakeNetwork {
-public:
-    NetworkComponent() { statics.General.MinimalPlayableVersion = "1.0.0"; }
-};
-class Offers : public COffers {
-public:
-    std::vector<LibOfferPtr> GetActiveOffers() override { return {}; }
-    base::TimeSpan TimeToCompleteOffer(const LibOfferPtr&) override { return {}; }
-    void BuyOffer(const LibOfferPtr&) override {}
-    bool CanBuyOffer(const LibOfferPtr&) override { return false; }
-    int GetOfferPrice(const LibOfferPtr&) override { return 0; }
-    int GetFullMultiofferPrice(const LibOfferPtr&) override { return 0; }
-    int GetUnboughtSuboffersCount(const LibOfferPtr&) override { return 0; }
-    void CheckOffersOnNonConsumedReward() override {}
-};
-class Neighbours : public ProjectInstaller::Neighbours {
-public:
-    void BindPlayerProfile(di::ContainerRef c) override { c.Bind<PlayerProfileController>().To<shelltest::FakeProfile>().AsSingle(); }
-    void BindSettings(di::ContainerRef c) override { c.Bind<SettingsController>().To<shelltest::FakeSettings>().AsSingle(); }
-    void BindAds(di::ContainerRef c) override { c.Bind<MAds::Contract>().To<shelltest::FakeAds>().AsSingle().NonLazy(); }
-    void BindOffers(di::ContainerRef c) override { c.Bind<COffers>().To<Offers>().AsSingle().NonLazy(); }
-};
 
 class ProjectInstallerTest : public testsupport::EngineTest {
 protected:
@@ -86,11 +65,12 @@ protected:
         installer = project->AddComponent<ProjectInstaller>();
         installer->_rootConfig->Dev.debugBuild = debugBuild;
         installer->_rootConfig->Dev.isServerTime = serverTimeSwitch;
-        installer->neighbours = std::make_shared<Neighbours>();
+        installer->_rootConfig->StaticDataLocal.StaticData.MinimalPlayableVersion = "1.0.0";
+        installer->neighbours = std::make_shared<game::OfflineNeighbours>();
         context->installers.push_back(installer);
-        project->AddComponent<NetworkComponent>();
+        project->AddComponent<game::OfflineNetwork>();
         project->AddComponent<MQuality>();
-        project->AddComponent<shelltest::FakeInfoPanel>();
+        project->AddComponent<game::StandInInfoPanel>();
         auto* sound = project->AddComponent<SoundController>();
         sound->musicSource = project->AddComponent<audio::AudioSource>();
         sound->soundSource = engine::GameObject::Create("Effects", project->transform())->AddComponent<audio::AudioSource>();
