@@ -6,12 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
+#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace game {
 
@@ -42,21 +39,22 @@ std::vector<int16_t> Samples() {
     return out;
 }
 
-void Put32(std::ofstream& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 0xFF));
+void Put32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
-void Put16(std::ofstream& out, uint16_t v) {
-    out.put(char(v & 0xFF));
-    out.put(char(v >> 8));
+void Put16(std::string& out, uint16_t v) {
+    out.push_back(char(v & 0xFF));
+    out.push_back(char(v >> 8));
 }
 
-// A mono 16-bit PCM WAV file.
-bool WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& samples) {
-    std::ofstream out(file, std::ios::binary);
+// The bytes of a mono 16-bit PCM WAV file.
+std::string Wav(const std::vector<int16_t>& samples) {
     const uint32_t bytes = uint32_t(samples.size() * 2);
-    out.write("RIFF", 4);
+    std::string out;
+    out.reserve(44 + bytes);
+    out += "RIFF";
     Put32(out, 36 + bytes);
-    out.write("WAVEfmt ", 8);
+    out += "WAVEfmt ";
     Put32(out, 16);
     Put16(out, 1);
     Put16(out, 1);
@@ -64,23 +62,22 @@ bool WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& sam
     Put32(out, kRate * 2);
     Put16(out, 2);
     Put16(out, 16);
-    out.write("data", 4);
+    out += "data";
     Put32(out, bytes);
     for (int16_t s : samples) Put16(out, uint16_t(s));
-    return bool(out);
+    return out;
 }
 
 } // namespace
 
 audio::AudioClipPtr MakeMenuMusic() {
     const auto samples = Samples();
-    std::error_code ec;
-    const auto file = std::filesystem::temp_directory_path(ec) / ("talewind-menu-" + std::to_string(getpid()) + ".wav");
     audio::AudioClipPtr clip;
-    if (audio::AudioSystem::mixerOpen() && !ec && WriteWav(file, samples)) clip = audio::AudioClip::Load(file.string());
-    std::filesystem::remove(file, ec);
+    if (audio::AudioSystem::mixerOpen()) {
+        const std::string wav = Wav(samples);
+        clip = audio::AudioClip::LoadFromMemory("menuMusicTheme", wav.data(), wav.size());
+    }
     if (!clip) clip = audio::AudioClip::CreateSilent("menuMusicTheme", float(samples.size()) / kRate);
-    clip->name = "menuMusicTheme";
     return clip;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Sound data: a clip decoded from a WAV or OGG file (through SDL_mixer), or a silent clip of a given
 // length for tests and headless runs. Clips are shared; sources hold them by shared pointer.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
 
     /// Decodes a WAV or OGG file; nullptr and "[Audio] ..." in the error log when it cannot.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    /// Decodes the bytes of a WAV or OGG file; nullptr and "[Audio] ..." in the error log when it cannot.
+    static std::shared_ptr<AudioClip> LoadFromMemory(const std::string& name, const void* data, size_t size);
     /// A clip without samples that lasts `seconds`.
     static std::shared_ptr<AudioClip> CreateSilent(const std::string& name, float seconds);
 
@@ -27,6 +30,7 @@ public:
 
 private:
     AudioClip() = default;
+    static std::shared_ptr<AudioClip> FromChunk(Mix_Chunk* chunk, std::string name, const std::string& source);
     float _length = 0;
     Mix_Chunk* _chunk = nullptr;
 };

@@ -125,6 +125,20 @@ TEST_F(AudioTest, WavClipsDecodeWithTheirLength) {
     EXPECT_EQ(AudioClip::Load((dir / "missing.ogg").string()), nullptr);
 }
 
+TEST_F(AudioTest, WavBytesDecodeFromMemory) {
+    testsupport::TempDir dir;
+    WriteTone((dir / "tone.wav").string(), 0.5f);
+    std::ifstream in(dir / "tone.wav", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto clip = AudioClip::LoadFromMemory("theme", bytes.data(), bytes.size());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "theme");
+    EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    ExpectLogged("[Audio] cannot load broken");
+    const std::string broken = bytes.substr(0, 20);
+    EXPECT_EQ(AudioClip::LoadFromMemory("broken", broken.data(), broken.size()), nullptr);
+}
+
 TEST_F(AudioTest, MixerBackendPlaysVoicesOnTheDummyDriver) {
     ASSERT_EQ(AudioSystem::Start(AudioBackend::Mixer, "dummy"), AudioBackend::Mixer);
     testsupport::TempDir dir;
