@@ -348,7 +348,7 @@ bool Runner::tryFollowDefaultInvisibleChoice() {
 }
 
 Pointer Runner::pointerAtPath(const Target& t, bool reportErrors) {
-    if (t.pointer.isNull() || (t.approximate && t.pointer.container == data().root)) {
+    if (!data().leadsSomewhere(t)) {
         if (reportErrors) error("Failed to find content at path '" + t.path + "', and no approximation of it was possible.");
         return {};
     }

@@ -128,6 +128,11 @@ void Story::ChooseChoiceIndex(int index) {
 }
 
 void Story::ChoosePathString(std::string_view path, bool resetCallstack, const std::vector<Value>& args) {
+    // A path that leads nowhere is refused before anything changes, so the story goes on where it was.
+    Target target = data_.resolvePath(path);
+    if (!data_.leadsSomewhere(target))
+        throw StoryException("Failed to find content at path '" + std::string(path) +
+                             "', and no approximation of it was possible.");
     if (resetCallstack) {
         ResetCallstack();
     } else if (state_->callStack().currentElement().type == PushPopType::Function) {

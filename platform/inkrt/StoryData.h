@@ -129,6 +129,8 @@ public:
     Target resolvePath(std::string_view path, uint32_t fromContainer = Pointer::kNone, bool fromChild = false) const;
     int32_t indexOfNode(uint32_t node) const;
     uint32_t targetFor(std::string_view path);  // resolves and interns a global path target
+    // False when a divert to the target could land nowhere (no content, and no approximation below the root).
+    bool leadsSomewhere(const Target& t) const { return !t.pointer.isNull() && !(t.approximate && t.pointer.container == root); }
     int64_t containerByPath(std::string_view path) const;
     std::string pointerPath(const Pointer& p) const;
     uint32_t knotContainer(std::string_view name) const;  // kNone when absent

@@ -126,6 +126,29 @@ TEST(InkrtStoryContinue, MisuseOfTheApiThrows) {
     EXPECT_THROW(story.ChoosePathString("no.such.path"), StoryException);
 }
 
+TEST(InkrtStoryContinue, ChoosingAMissingPathLeavesTheStoryWhereItWas) {
+    Story story(fixture("chapter"));
+    Story reference(fixture("chapter"));
+    story.state().storySeed = reference.state().storySeed = 0;
+    while (story.canContinue()) story.Continue();
+    while (reference.canContinue()) reference.Continue();
+    ASSERT_EQ(story.currentChoices().size(), 3u);
+    std::string before = story.state().ToJson();
+    for (const char* path : {"no_such_knot", "no.such.path", "", "99"}) {
+        EXPECT_THROW(story.ChoosePathString(path), StoryException) << path;
+        EXPECT_THROW(story.ChoosePathString(path, false, {Value::makeInt(1)}), StoryException) << path;
+        EXPECT_EQ(story.state().ToJson(), before) << path;
+        ASSERT_EQ(story.currentChoices().size(), 3u) << path;
+    }
+    story.ChooseChoiceIndex(1);
+    reference.ChooseChoiceIndex(1);
+    EXPECT_EQ(story.Continue(), reference.Continue());
+    EXPECT_EQ(story.Continue(), reference.Continue());
+    // A path that exists still moves the story.
+    story.ChoosePathString("leave");
+    EXPECT_EQ(story.Continue(), "Narrator: Mia left the cafe.\n");
+}
+
 TEST(InkrtStoryState, AFreshStoryCanBeSavedAndLoadedAtOnce) {
     Story story(fixture("chapter"));
     std::string json = story.state().ToJson();
