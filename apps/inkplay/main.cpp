@@ -1,5 +1,6 @@
 // inkplay STORY.json [--script FILE | --choices 1,2,1 | --seed N [--max-choices N] | --bench N]
-// Plays a compiled ink story and prints its transcript on standard output.
+// Plays a compiled ink story and prints its transcript on standard output; exits with 1 when the
+// story does not load.
 #include "Player.h"
 
 #include <chrono>
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     if (player.loadFailed()) {
         write("!! exception: " + player.loadError() + "\n-- aborted --\n");
-        return 0;
+        std::fprintf(stderr, "inkplay: %s does not load: %s\n", storyPath.c_str(), player.loadError().c_str());
+        return 1;
     }
     if (benchRuns > 0) {
         write(player.bench(benchRuns, maxChoices, loadMs) + "\n");

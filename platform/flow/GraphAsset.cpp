@@ -1,5 +1,6 @@
 #include "flow/GraphAsset.h"
 
+#include "base/JsonDepth.h"
 #include "engine/Debug.h"
 #include "flow/NodeRegistry.h"
 #include "flow/TypeRegistry.h"
@@ -15,26 +16,6 @@ namespace {
 
 // The JSON library recurses once per level of nesting, so deeper text is refused before it is parsed.
 constexpr int kMaxJsonDepth = 128;
-
-bool TextNestsWithin(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 bool JsonNestsWithin(const Json& root, int limit) {
     std::vector<std::pair<const Json*, int>> pending{{&root, 1}};
@@ -200,7 +181,7 @@ private:
 std::shared_ptr<const GraphAsset> GraphAsset::Load(std::string_view text, std::string_view source,
                                                    const NodeRegistry* registry, std::vector<std::string>* errors) {
     std::string where = "flow: graph '" + std::string(source) + "'";
-    if (!TextNestsWithin(text, kMaxJsonDepth)) {
+    if (!base::JsonTextNestsWithin(text, kMaxJsonDepth)) {
         return Refuse(where + " nests deeper than " + std::to_string(kMaxJsonDepth) + " levels", errors);
     }
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -2,6 +2,8 @@
 // resolves every path (diverts, read counts, choice targets) to container indices.
 #include "inkrt/StoryData.h"
 
+#include "inkrt/JsonDepth.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -261,7 +263,7 @@ bool Loader::readObject(const JValue& v, uint32_t container, uint32_t index, int
 }
 
 uint32_t Loader::readContainer(const JValue& arr, uint32_t parent, int32_t indexInParent, std::string_view name, int depth) {
-    if (depth > 400) { fail("inkrt: containers nested too deeply"); return Pointer::kNone; }
+    if (depth > kMaxContainerDepth) { fail("inkrt: containers nested too deeply"); return Pointer::kNone; }
     uint32_t c = (uint32_t)d_.containers.size();
     d_.containers.push_back({});
     d_.containers[c].parent = parent;
@@ -347,6 +349,8 @@ bool Loader::readListDefs(const JValue* defs) {
 bool Loader::run(std::string_view json) {
     // JSON text never holds a raw NUL; refusing it lets the parser work in place on a copy.
     if (json.find('\0') != std::string_view::npos) return fail("inkrt: story JSON contains a NUL character");
+    if (!base::JsonTextNestsWithin(json, kMaxStoryJsonDepth))
+        return fail("inkrt: story JSON nests deeper than " + std::to_string(kMaxStoryJsonDepth) + " levels");
     std::string buffer(json);
     rapidjson::Document doc;
     doc.ParseInsitu<rapidjson::kParseFullPrecisionFlag>(buffer.data());

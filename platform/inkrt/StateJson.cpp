@@ -8,6 +8,7 @@
 //   "turnIdx", "storySeed", "previousRandom", "inkSaveVersion", "inkFormatVersion" }
 // Values are written as in story content: numbers, "^text", {"^->": path}, {"^var": name, "ci": n},
 // {"list": {...}, "origins": [...]}, "void".
+#include "inkrt/JsonDepth.h"
 #include "inkrt/JsonWriter.h"
 #include "inkrt/Runner.h"
 
@@ -541,6 +542,8 @@ std::string StoryState::ToJson() const {
 }
 
 void StoryState::LoadJson(std::string_view json) {
+    if (!base::JsonTextNestsWithin(json, kMaxStateJsonDepth))
+        throw StoryException("inkrt: state JSON nests deeper than " + std::to_string(kMaxStateJsonDepth) + " levels");
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
     if (doc.HasParseError()) throw StoryException("inkrt: state JSON does not parse");
