@@ -52,10 +52,11 @@ function(house_bench)
   set_target_properties(bench_${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
 
-# house_fuzzer(NAME <name> SOURCES <files>... [DEPS <targets>...] [CORPUS <dir>] [SECONDS <n>])
-#   A libFuzzer target, built only with HOUSE_FUZZ (clang); scripts/test runs each one for SECONDS.
+# house_fuzzer(NAME <name> SOURCES <files>... [DEPS <targets>...] [CORPUS <dir>] [SECONDS <n>] [MAX_LEN <bytes>])
+#   A libFuzzer target, built only with HOUSE_FUZZ (clang); scripts/test runs each one for SECONDS,
+#   with inputs up to MAX_LEN bytes (libFuzzer's own limit when not given).
 function(house_fuzzer)
-  cmake_parse_arguments(F "" "NAME;CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME;CORPUS;SECONDS;MAX_LEN" "SOURCES;DEPS" ${ARGN})
   if(NOT HOUSE_FUZZ)
     return()
   endif()
@@ -67,7 +68,7 @@ function(house_fuzzer)
   target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_DEPS})
   set_target_properties(fuzz_${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
-  set_property(GLOBAL APPEND PROPERTY HOUSE_FUZZERS "fuzz_${F_NAME}|${F_CORPUS}|${F_SECONDS}")
+  set_property(GLOBAL APPEND PROPERTY HOUSE_FUZZERS "fuzz_${F_NAME}|${F_CORPUS}|${F_SECONDS}|${F_MAX_LEN}")
 endfunction()
 
 # Writes the list of fuzzers for scripts/test and a target that builds them all.
