@@ -46,6 +46,7 @@ void StandInMenu::Start() {
             if (!_bus) return;
             BookProfileData profile;
             profile.bookID = App::Buffers::bookID.Value();
+            profile.chapter = 0;
             _bus->Fire(MainMenuController::GoToGamePressedSignal{profile});
         });
     }
@@ -123,7 +124,7 @@ void StandInGameplay::OnChapterStarted() {
     _started = true;
     if (ui::Text* t = caption.Get()) {
         const int32_t book = _profile ? _profile->bookID : 0;
-        const int32_t chapter = _profile ? _profile->chapter + 1 : 1;
+        const int32_t chapter = _profile ? _profile->ChapterIdx() : 1;
         t->SetText("Book " + std::to_string(book) + ", chapter " + std::to_string(chapter) +
                    "\n<size=40>The story plays here once the ink book player is part of the game.</size>");
     }
@@ -143,6 +144,7 @@ void StandInBookInstaller::InstallBindings() {
     Container.Bind<CharactersController>().FromInstance(std::make_shared<CharactersController>());
     auto profile = std::make_shared<BookProfileData>();
     profile->bookID = App::Buffers::bookID.Value();
+    profile->chapter = 0;
     Container.Bind<BookProfileData>().FromInstance(profile);
     Container.Bind<LibBook>().FromInstance(std::make_shared<LibBook>());
     BookInstaller::ExplicitContainer.SetValue(Container.get());

@@ -2,6 +2,7 @@
 
 #include "app/GlobalSignals.h"
 #include "menus/SettingsController.h"
+#include "ShellDoubles.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,9 @@ protected:
 };
 
 TEST_F(DispatcherTest, EveryBookRequestGoesToTheGameAndReportsPushPlay) {
-    bus.Fire(UIMemoryWindow::StartBookButtonPressedSignal{{7, 0}});
-    bus.Fire(UIMemoryWindow::StartMemoryButtonPressedSignal{{8, 2}});
-    bus.Fire(MainMenuController::GoToGamePressedSignal{{9, 4}});
+    bus.Fire(UIMemoryWindow::StartBookButtonPressedSignal{shelltest::BookAt(7, 0)});
+    bus.Fire(UIMemoryWindow::StartMemoryButtonPressedSignal{shelltest::BookAt(8, 2)});
+    bus.Fire(MainMenuController::GoToGamePressedSignal{shelltest::BookAt(9, 4)});
     EXPECT_EQ(events, (std::vector<std::string>{"GoToGame", "analytics", "GoToGame", "analytics", "GoToGame", "analytics"}));
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].type, MAnalytics::EventType::PushPlay);
@@ -61,7 +62,7 @@ TEST_F(DispatcherTest, EachWayOutOfABookReturnsToTheMenuOnce) {
 TEST_F(DispatcherTest, DisposedDispatcherIgnoresSignals) {
     dispatcher->Dispose();
     bus.Fire(BookController::ChapterEndedSignal{});
-    bus.Fire(MainMenuController::GoToGamePressedSignal{{1, 0}});
+    bus.Fire(MainMenuController::GoToGamePressedSignal{shelltest::BookAt(1, 0)});
     EXPECT_TRUE(events.empty());
 }
 

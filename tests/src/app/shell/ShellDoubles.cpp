@@ -26,6 +26,13 @@ namespace shelltest {
 
 std::vector<BookProfileData*> repairedProfiles;
 
+BookProfileData BookAt(int32_t bookID, int32_t chapter) {
+    BookProfileData profile;
+    profile.bookID = bookID;
+    profile.chapter = chapter;
+    return profile;
+}
+
 size_t Journal::Count(const std::string& entry) const {
     return static_cast<size_t>(std::count(entries.begin(), entries.end(), entry));
 }
@@ -171,7 +178,7 @@ BookScene& TestScenes::Build() {
     scene.storyBoard = root->AddComponent<FakeStoryBoard>();
     scene.cutscenes = root->AddComponent<FakeCutscenes>();
     auto* items = root->AddComponent<FakeItems>();
-    scene.profile = std::make_shared<BookProfileData>(BookProfileData{bookID, 3});
+    scene.profile = std::make_shared<BookProfileData>(BookAt(bookID, 3));
     scene.locations = std::make_shared<LocationsController>();
     scene.characters = std::make_shared<CharactersController>();
     scene.libBook = std::make_shared<LibBook>();

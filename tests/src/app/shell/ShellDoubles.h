@@ -41,6 +41,8 @@ struct Journal {
 
 /// The profile the book double's container binds; CheckAndFixOldSave calls are counted per profile.
 extern std::vector<BookProfileData*> repairedProfiles;
+/// A book profile at that book and chapter.
+BookProfileData BookAt(int32_t bookID, int32_t chapter);
 
 class FakeStaticData : public CStaticData {
 public:

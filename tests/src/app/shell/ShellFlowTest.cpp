@@ -84,7 +84,7 @@ protected:
     void Wait(double seconds) { Step(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
     bool OverlayOpen() const { return view->activeSelf(); }
     void GoToBook() {
-        s.bus->Fire(MainMenuController::GoToGamePressedSignal{{5, 3}});
+        s.bus->Fire(MainMenuController::GoToGamePressedSignal{BookAt(5, 3)});
         Step(3);
     }
     // Waits out the return to the menu.
@@ -111,7 +111,7 @@ TEST_F(ShellFlowTest, StartupMenuGameMenuGame) {
     EXPECT_FALSE(OverlayOpen());
 
     // First book: the overlay is up from the request until the chapter-loading screen shows.
-    s.bus->Fire(MainMenuController::GoToGamePressedSignal{{5, 3}});
+    s.bus->Fire(MainMenuController::GoToGamePressedSignal{BookAt(5, 3)});
     EXPECT_EQ(app->state(), States::Game);
     EXPECT_EQ(overlay->descriptors(), std::vector<std::string>{"changeAppState"});
     Step(3);
