@@ -172,6 +172,13 @@ int AnimatorController::FindParameter(std::string_view n) const {
 }
 
 std::optional<AnimatorController> AnimatorController::FromJson(const json& j) {
+    std::string error;
+    auto c = FromJson(j, error);
+    if (!c) engine::Debug::LogWarning("[Animator] invalid controller: " + error);
+    return c;
+}
+
+std::optional<AnimatorController> AnimatorController::FromJson(const json& j, std::string& error) {
     try {
         if (!j.is_object()) throw BadController("not an object");
         AnimatorController c;
@@ -194,9 +201,19 @@ std::optional<AnimatorController> AnimatorController::FromJson(const json& j) {
         }
         return c;
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("[Animator] invalid controller: ") + e.what());
+        error = e.what();
         return std::nullopt;
     }
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJsonText(std::string_view text, std::string& error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not JSON";
+        return nullptr;
+    }
+    auto c = FromJson(j, error);
+    return c ? std::make_shared<AnimatorController>(std::move(*c)) : nullptr;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJsonText(std::string_view text) {

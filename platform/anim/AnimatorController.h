@@ -117,6 +117,9 @@ public:
     /// The controller of a JSON form; std::nullopt (and a warning naming the problem) otherwise.
     static std::optional<AnimatorController> FromJson(const nlohmann::json& json);
     static std::shared_ptr<const AnimatorController> FromJsonText(std::string_view text);
+    /// The same without the warning: nullptr and `error` naming the problem.
+    static std::optional<AnimatorController> FromJson(const nlohmann::json& json, std::string& error);
+    static std::shared_ptr<AnimatorController> FromJsonText(std::string_view text, std::string& error);
     /// Reads a controller file; nullptr (and a warning) when it is missing or invalid.
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path);
     /// Reads a controller from the app's resources ("animators/door" finds animators/door.json);

@@ -42,7 +42,7 @@ std::shared_ptr<OperationState> AssetBundle::Load(const std::string& name, std::
         if (it == _loaded.end()) {
             AssetSource source{name, entry->second, _reader->Read(entry->second), _reader.get()};
             std::shared_ptr<void> asset = load(source);
-            if (!asset) throw std::runtime_error("Can't load \"" + name + "\" as " + typeName);
+            if (!asset) throw std::runtime_error("its loader gave nothing");
             if (type == std::type_index(typeid(engine::GameObject))) {
                 _objects.emplace_back(static_cast<engine::GameObject*>(asset.get()));
             }
@@ -50,6 +50,8 @@ std::shared_ptr<OperationState> AssetBundle::Load(const std::string& name, std::
         }
         state->hold = it->second;
         state->Succeed(result(it->second));
+    } catch (const std::exception& e) {
+        state->Fail(std::make_exception_ptr(std::runtime_error("Can't load \"" + name + "\" as " + typeName + ": " + e.what())));
     } catch (...) {
         state->Fail(std::current_exception());
     }

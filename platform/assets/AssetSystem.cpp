@@ -45,6 +45,11 @@ const CatalogueAsset& AssetSystem::Lookup(const std::string& address) const {
     return *asset;
 }
 
+const std::string& AssetSystem::AddressOf(const std::string& key) const {
+    Lookup(key);
+    return *catalogue->AddressOf(key);
+}
+
 BundleReader& AssetSystem::AcquireBundle(const CatalogueBundle& bundle) {
     auto it = bundles.find(bundle.name);
     if (it == bundles.end()) {
@@ -219,11 +224,11 @@ void LoadFromBundles(AssetSystem& system, const AssetSystem::AssetKey& key, cons
             held.push_back(b->name);
         }
         if (!reader->Contains(asset.entry)) {
-            throw AssetException("Bundle \"" + asset.bundle + "\" has no entry \"" + asset.entry + "\" for \"" + request.address + "\"");
+            throw AssetException("Bundle \"" + asset.bundle + "\" has no entry \"" + asset.entry + "\"");
         }
-        AssetSource source{request.address, asset.entry, reader->Read(asset.entry), reader};
+        AssetSource source{key.first, asset.entry, reader->Read(asset.entry), reader};
         std::shared_ptr<void> loaded = request.load(source);
-        if (!loaded) throw AssetException("Can't load \"" + request.address + "\" as " + request.typeName);
+        if (!loaded) throw AssetException("its loader gave nothing");
         system.loaded[key] = AssetSystem::LoadedAsset{std::move(loaded), 0, held};
     } catch (...) {
         for (auto& name : held) system.ReleaseBundle(name);
@@ -238,12 +243,15 @@ engine::Task<void> RunLoad(SystemPtr system, std::shared_ptr<OperationState> sta
     state->progress = [progress] { return progress->Percent(); };
     try {
         co_await RequireCatalogue(system);
-        AssetSystem::AssetKey key{request.address, request.type};
+        // One asset, one count, whether its address or its GUID asked.
+        AssetSystem::AssetKey key{system->AddressOf(request.address), request.type};
         if (!system->loaded.count(key)) {
             co_await DownloadAll(system, BundlesOf(*system, request.address), progress);
             if (!system->loaded.count(key)) LoadFromBundles(*system, key, request);
         }
         HoldLoaded(system, *state, key, request);
+    } catch (const std::exception& e) {
+        state->Fail(std::make_exception_ptr(AssetException("Can't load \"" + request.address + "\" as " + request.typeName + ": " + e.what())));
     } catch (...) {
         state->Fail(std::current_exception());
     }

@@ -55,7 +55,10 @@ struct AssetSystem {
     std::set<net::WebRequest*> requests;                 // in flight, aborted by Shutdown
     std::map<int, std::shared_ptr<OperationState>> instances;
 
+    /// The catalogue entry of an address or GUID text; throws AssetException saying why there is none.
     const CatalogueAsset& Lookup(const std::string& address) const;
+    /// The address of an address or GUID text (throws as Lookup).
+    const std::string& AddressOf(const std::string& key) const;
     /// Opens a bundle (checking its hash the first time) and counts a holder.
     BundleReader& AcquireBundle(const CatalogueBundle& bundle);
     void ReleaseBundle(const std::string& name);

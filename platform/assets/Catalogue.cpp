@@ -38,7 +38,8 @@ Catalogue Catalogue::Parse(const std::string& text) {
         if (j.value("formatVersion", 0) != 1) throw std::runtime_error("unknown formatVersion");
         for (auto& [name, b] : j.at("bundles").items()) c._bundles.emplace(name, ReadBundle(name, b));
         for (auto& [address, a] : j.at("assets").items()) {
-            c._assets.emplace(address, CatalogueAsset{a.at("bundle").get<std::string>(), a.at("entry").get<std::string>()});
+            c.AddAsset(address, CatalogueAsset{a.at("bundle").get<std::string>(), a.at("entry").get<std::string>(),
+                                               a.value("guid", std::string())});
         }
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("Bad catalogue: ") + e.what());
@@ -63,12 +64,28 @@ void Catalogue::Validate() const {
             throw std::runtime_error("Bad catalogue: unsafe address \"" + address + "\"");
         }
         if (!_bundles.count(a.bundle)) throw std::runtime_error("Bad catalogue: \"" + address + "\" in unknown bundle \"" + a.bundle + "\"");
+        if (a.guid.empty()) continue;
+        if (!IsSafeRelativeName(a.guid)) throw std::runtime_error("Bad catalogue: unsafe GUID of \"" + address + "\"");
+        if (_addressOfGuid.at(a.guid) != address) {
+            throw std::runtime_error("Bad catalogue: \"" + address + "\" and \"" + _addressOfGuid.at(a.guid) + "\" share the GUID " + a.guid);
+        }
+        auto named = _assets.find(a.guid);
+        if (named != _assets.end() && named->first != address) {
+            throw std::runtime_error("Bad catalogue: the GUID of \"" + address + "\" is the address of another asset");
+        }
     }
 }
 
-const CatalogueAsset* Catalogue::FindAsset(const std::string& address) const {
-    auto it = _assets.find(address);
-    return it == _assets.end() ? nullptr : &it->second;
+const std::string* Catalogue::AddressOf(const std::string& key) const {
+    auto it = _assets.find(key);
+    if (it != _assets.end()) return &it->first;
+    auto alias = _addressOfGuid.find(key);
+    return alias == _addressOfGuid.end() ? nullptr : &alias->second;
+}
+
+const CatalogueAsset* Catalogue::FindAsset(const std::string& key) const {
+    const std::string* address = AddressOf(key);
+    return address ? &_assets.at(*address) : nullptr;
 }
 
 const CatalogueBundle* Catalogue::FindBundle(const std::string& name) const {
@@ -103,7 +120,10 @@ std::string Catalogue::Serialize() const {
     for (auto& [name, b] : _bundles) {
         j["bundles"][name] = {{"file", b.file}, {"size", b.size}, {"sha256", b.sha256}, {"dependencies", b.dependencies}};
     }
-    for (auto& [address, a] : _assets) j["assets"][address] = {{"bundle", a.bundle}, {"entry", a.entry}};
+    for (auto& [address, a] : _assets) {
+        json& entry = j["assets"][address] = {{"bundle", a.bundle}, {"entry", a.entry}};
+        if (!a.guid.empty()) entry["guid"] = a.guid;
+    }
     return j.dump(2);
 }
 
@@ -112,6 +132,15 @@ void Catalogue::AddBundle(CatalogueBundle bundle) {
     _bundles[name] = std::move(bundle);
 }
 
-void Catalogue::AddAsset(const std::string& address, CatalogueAsset asset) { _assets[address] = std::move(asset); }
+void Catalogue::AddAsset(const std::string& address, CatalogueAsset asset) {
+    auto old = _assets.find(address);
+    if (old != _assets.end()) {
+        auto alias = _addressOfGuid.find(old->second.guid);
+        if (alias != _addressOfGuid.end() && alias->second == address) _addressOfGuid.erase(alias);
+    }
+    // A GUID given twice keeps its first owner, so Validate can name both.
+    if (!asset.guid.empty()) _addressOfGuid.emplace(asset.guid, address);
+    _assets[address] = std::move(asset);
+}
 
 } // namespace assets

@@ -5,7 +5,10 @@
 //   {"formatVersion": 1,
 //    "bundles": {"<bundle>": {"file": "<file name>", "size": <bytes>, "sha256": "<64 hex>",
 //                             "dependencies": ["<bundle>", ...]}},
-//    "assets":  {"<address>": {"bundle": "<bundle>", "entry": "<entry name>"}}}
+//    "assets":  {"<address>": {"bundle": "<bundle>", "entry": "<entry name>", "guid": "<GUID text>"}}}
+//
+// An asset answers to its address and, when it has one, to its GUID text (the key that content
+// configuration stores for an asset reference); "guid" is optional and unique.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,6 +28,7 @@ struct CatalogueBundle {
 struct CatalogueAsset {
     std::string bundle;
     std::string entry; // entry name inside the bundle
+    std::string guid;  // a second key of the asset; empty when it has none
 };
 
 class Catalogue {
@@ -33,7 +37,11 @@ public:
     /// names, a dependency cycle).
     static Catalogue Parse(const std::string& json);
 
-    const CatalogueAsset* FindAsset(const std::string& address) const;
+    /// The asset of an address or GUID text, or null.
+    const CatalogueAsset* FindAsset(const std::string& key) const;
+    /// The address of an address or GUID text, or null: one asset has one address, whichever key
+    /// asked for it.
+    const std::string* AddressOf(const std::string& key) const;
     const CatalogueBundle* FindBundle(const std::string& name) const;
     /// The bundle and all it depends on, dependencies first, each once.
     std::vector<const CatalogueBundle*> BundlesFor(const std::string& bundle) const;
@@ -52,6 +60,7 @@ private:
 
     std::map<std::string, CatalogueBundle> _bundles;
     std::map<std::string, CatalogueAsset> _assets;
+    std::map<std::string, std::string> _addressOfGuid;
 };
 
 } // namespace assets

@@ -20,12 +20,29 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(const std::string& name, const void* data, size_t size) {
+    std::string error;
+    auto clip = LoadFromMemory(name, data, size, error);
+    if (!clip) engine::Debug::LogError("[Audio] cannot load " + name + ": " + error);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(const std::string& name, const void* data, size_t size,
+                                                     std::string& error) {
     if (!AudioSystem::mixerOpen()) AudioSystem::Start(AudioBackend::Auto);
-    Mix_Chunk* chunk = nullptr;
-    if (AudioSystem::mixerOpen() && data && size <= size_t(INT32_MAX)) {
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1);
+    if (!AudioSystem::mixerOpen()) {
+        error = "no audio mixer";
+        return nullptr;
     }
-    return FromChunk(chunk, name, name);
+    if (!data || size == 0 || size > size_t(INT32_MAX)) {
+        error = size == 0 ? "no bytes" : "too large";
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1);
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return Wrap(chunk, name);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromChunk(Mix_Chunk* chunk, std::string name, const std::string& source) {
@@ -33,6 +50,10 @@ std::shared_ptr<AudioClip> AudioClip::FromChunk(Mix_Chunk* chunk, std::string na
         engine::Debug::LogError("[Audio] cannot load " + source + ": " + Mix_GetError());
         return nullptr;
     }
+    return Wrap(chunk, std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Wrap(Mix_Chunk* chunk, std::string name) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);

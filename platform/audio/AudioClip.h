@@ -19,6 +19,9 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     /// Decodes the bytes of a WAV or OGG file; nullptr and "[Audio] ..." in the error log when it cannot.
     static std::shared_ptr<AudioClip> LoadFromMemory(const std::string& name, const void* data, size_t size);
+    /// The same, with the reason in `error` instead of the log.
+    static std::shared_ptr<AudioClip> LoadFromMemory(const std::string& name, const void* data, size_t size,
+                                                     std::string& error);
     /// A clip without samples that lasts `seconds`.
     static std::shared_ptr<AudioClip> CreateSilent(const std::string& name, float seconds);
 
@@ -31,6 +34,7 @@ public:
 private:
     AudioClip() = default;
     static std::shared_ptr<AudioClip> FromChunk(Mix_Chunk* chunk, std::string name, const std::string& source);
+    static std::shared_ptr<AudioClip> Wrap(Mix_Chunk* chunk, std::string name);
     float _length = 0;
     Mix_Chunk* _chunk = nullptr;
 };

@@ -11,16 +11,18 @@ namespace skeleton {
 namespace {
 
 void MakeMaterials(SkeletonDataAsset& asset, std::map<std::string, ui::MaterialPtr>& materials,
-                   std::map<std::pair<const Atlas*, int>, ui::TexturePtr>& textures, bool loadTextures, std::string& error) {
+                   std::map<std::pair<const Atlas*, int>, ui::TexturePtr>& textures,
+                   const SkeletonDataAsset::PageTextureResolver* pages, std::string& error) {
     for (auto& atlas : asset.data->atlases) {
         for (size_t i = 0; i < atlas->pages.size(); ++i) {
             const AtlasPage& page = atlas->pages[i];
             ui::TexturePtr texture;
-            if (loadTextures) {
-                texture = ui::Texture::Load((std::filesystem::path(atlas->folder) / page.file).string());
+            if (pages) {
+                std::string why;
+                texture = (*pages)(*atlas, page, why);
                 if (!texture) {
-                    error = "cannot load atlas page " + page.file;
-                    continue;
+                    error = "cannot load atlas page " + page.file + (why.empty() ? "" : ": " + why);
+                    return;
                 }
                 textures[{atlas.get(), static_cast<int>(i)}] = texture;
             }
@@ -41,9 +43,25 @@ void MakeMaterials(SkeletonDataAsset& asset, std::map<std::string, ui::MaterialP
 std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& skeletonPath, std::string& error) {
     auto data = SkeletonJson::ReadSkeletonFile(skeletonPath, error);
     if (!data) return nullptr;
+    PageTextureResolver fromFolder = [](const Atlas& atlas, const AtlasPage& page, std::string&) {
+        return ui::Texture::Load((std::filesystem::path(atlas.folder) / page.file).string());
+    };
+    return WithPages(std::move(data), fromFolder, error);
+}
+
+std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::LoadFromMemory(const std::string& skeletonJson,
+                                                                      const SkeletonJson::FileReader& readAtlas,
+                                                                      const PageTextureResolver& pages, std::string& error) {
+    auto data = SkeletonJson::ReadSkeleton(skeletonJson, readAtlas, "", error);
+    if (!data) return nullptr;
+    return WithPages(std::move(data), pages, error);
+}
+
+std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::WithPages(std::shared_ptr<SkeletonData> data,
+                                                                const PageTextureResolver& pages, std::string& error) {
     auto asset = std::make_shared<SkeletonDataAsset>();
     asset->data = std::move(data);
-    MakeMaterials(*asset, asset->_materials, asset->_textures, true, error);
+    MakeMaterials(*asset, asset->_materials, asset->_textures, &pages, error);
     if (!error.empty()) return nullptr;
     return asset;
 }
@@ -52,7 +70,7 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::FromData(std::shared_ptr<S
     auto asset = std::make_shared<SkeletonDataAsset>();
     asset->data = std::move(data);
     std::string ignored;
-    MakeMaterials(*asset, asset->_materials, asset->_textures, false, ignored);
+    MakeMaterials(*asset, asset->_materials, asset->_textures, nullptr, ignored);
     return asset;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Skeleton data with what draws it: the atlas page textures and one material per page material name.
 #include "skeleton/SkeletonData.h"
+#include "skeleton/SkeletonJson.h"
 #include "ui/Material.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,14 @@ public:
 
     /// Reads the skeleton, its atlases and page textures. nullptr and `error` on failure.
     static std::shared_ptr<SkeletonDataAsset> Load(const std::string& skeletonPath, std::string& error);
+    /// Gives the texture of one atlas page (a bundle entry beside the skeleton, say); nullptr and,
+    /// when it knows one, a reason in `error` when it cannot.
+    using PageTextureResolver = std::function<ui::TexturePtr(const Atlas& atlas, const AtlasPage& page, std::string& error)>;
+    /// The skeleton from its JSON text, its atlases read through `readAtlas` and their pages from
+    /// `pages`. nullptr and `error` on failure.
+    static std::shared_ptr<SkeletonDataAsset> LoadFromMemory(const std::string& skeletonJson,
+                                                             const SkeletonJson::FileReader& readAtlas,
+                                                             const PageTextureResolver& pages, std::string& error);
     /// Wraps data whose pages have no textures (tests and tools); pages draw untextured.
     static std::shared_ptr<SkeletonDataAsset> FromData(std::shared_ptr<SkeletonData> data);
 
@@ -34,6 +44,9 @@ public:
     ui::TexturePtr PageTexture(const Atlas* atlas, int page) const;
 
 private:
+    static std::shared_ptr<SkeletonDataAsset> WithPages(std::shared_ptr<SkeletonData> data,
+                                                        const PageTextureResolver& pages, std::string& error);
+
     std::map<std::string, ui::MaterialPtr> _materials;
     std::map<std::pair<const Atlas*, int>, ui::TexturePtr> _textures;
 };

@@ -427,18 +427,28 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadSkeletonFile(const std::string& 
         return nullptr;
     }
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    auto fromFolder = [&folder](const std::string& file, std::string& atlasText, std::string& why) {
+        if (ReadFile((folder / file).string(), atlasText)) return true;
+        why = "cannot read atlas " + file;
+        return false;
+    };
+    return ReadSkeleton(text, fromFolder, folder.string(), error);
+}
+
+std::shared_ptr<SkeletonData> SkeletonJson::ReadSkeleton(const std::string& jsonText, const FileReader& readAtlas,
+                                                         const std::string& folder, std::string& error) {
     std::vector<std::shared_ptr<Atlas>> atlases;
     try {
-        json root = json::parse(text);
+        json root = json::parse(jsonText);
         for (auto& name : Arr(Obj(root, "skeleton"), "atlases")) {
             if (!name.is_string()) throw LoadError("atlases are file names");
             std::string file = name.get<std::string>();
             if (file.find("..") != std::string::npos || (!file.empty() && file.front() == '/')) {
                 throw LoadError("an atlas must be a plain name inside the skeleton's folder");
             }
-            std::string atlasText;
-            if (!ReadFile((folder / file).string(), atlasText)) throw LoadError("cannot read atlas " + file);
-            auto atlas = ReadAtlas(atlasText, folder.string(), error);
+            std::string atlasText, why;
+            if (!readAtlas(file, atlasText, why)) throw LoadError(why);
+            auto atlas = ReadAtlas(atlasText, folder, error);
             if (!atlas) return nullptr;
             atlases.push_back(std::move(atlas));
         }
@@ -446,7 +456,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadSkeletonFile(const std::string& 
         error = std::string("skeleton: ") + e.what();
         return nullptr;
     }
-    return ReadSkeleton(text, atlases, error);
+    return ReadSkeleton(jsonText, atlases, error);
 }
 
 } // namespace skeleton

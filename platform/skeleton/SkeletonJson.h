@@ -3,6 +3,7 @@
 // Bad input never throws: the reader returns nullptr and `error` says what was wrong.
 #include "skeleton/SkeletonData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,13 @@ public:
                                                       std::string& error);
     /// Reads "<name>.skeleton.json" and the atlases it names from files.
     static std::shared_ptr<SkeletonData> ReadSkeletonFile(const std::string& path, std::string& error);
+
+    /// Gives the text of a file the skeleton names (an atlas); false and `error` when it cannot.
+    using FileReader = std::function<bool(const std::string& file, std::string& text, std::string& error)>;
+    /// Parses skeleton data and the atlases it names, read through `readAtlas`; `folder` becomes each
+    /// atlas's page folder.
+    static std::shared_ptr<SkeletonData> ReadSkeleton(const std::string& jsonText, const FileReader& readAtlas,
+                                                      const std::string& folder, std::string& error);
 };
 
 } // namespace skeleton

@@ -32,23 +32,37 @@ SpritePtr SpriteAtlas::LoadSprite(const std::string& pngPath, engine::Vector2 pi
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath) {
-    std::ifstream in(jsonPath);
+    std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
         Fail(jsonPath, "cannot be read");
         return nullptr;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto folder = std::filesystem::path(jsonPath).parent_path();
+    auto fromFolder = [&folder](const std::string& file, std::string& error) -> TexturePtr {
+        auto texture = Texture::Load((folder / file).string());
+        if (!texture) error = "cannot load the texture " + file;
+        return texture;
+    };
+    std::string error;
+    auto atlas = LoadFromMemory(text, std::filesystem::path(jsonPath).stem().string(), fromFolder, error);
+    if (!atlas) Fail(jsonPath, error);
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromMemory(std::string_view json, std::string name,
+                                                        const TextureResolver& textures, std::string& error) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string()) {
-        Fail(jsonPath, "not an atlas description");
+        error = "not an atlas description";
         return nullptr;
     }
-    auto texturePath = std::filesystem::path(jsonPath).parent_path() / doc["texture"].get<std::string>();
-    TexturePtr texture = Texture::Load(texturePath.string());
+    TexturePtr texture = textures(doc["texture"].get<std::string>(), error);
     if (!texture) return nullptr;
     float ppu = doc.value("pixelsPerUnit", 100.0f);
     if (!(ppu > 0)) ppu = 100;
     auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->name = std::filesystem::path(jsonPath).stem().string();
+    atlas->name = std::move(name);
     atlas->texture = texture;
     const nlohmann::json empty = nlohmann::json::array();
     const nlohmann::json& list = doc.contains("sprites") && doc["sprites"].is_array() ? doc["sprites"] : empty;
@@ -60,7 +74,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath) {
         bool inside = ok && r[0] >= 0 && r[1] >= 0 && r[2] > 0 && r[3] > 0 && r[0] + r[2] <= texture->width() &&
                       r[1] + r[3] <= texture->height();
         if (!inside) {
-            Fail(jsonPath, "skipped a bad sprite entry: " + e.dump());
+            Fail(atlas->name, "skipped a bad sprite entry: " + e.dump());
             continue;
         }
         engine::Rect rect{r[0], float(texture->height()) - r[1] - r[3], r[2], r[3]};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,12 +29,17 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
-std::vector<std::string> ReadDependencies(const fs::path& folder) {
+struct Manifest {
+    std::vector<std::string> dependencies;
+    std::map<std::string, std::string> guids; // entry name -> GUID text
+};
+
+Manifest ReadManifest(const fs::path& folder) {
     fs::path manifest = folder / kManifest;
     if (!fs::exists(manifest)) return {};
     try {
         auto j = nlohmann::json::parse(ReadFile(manifest));
-        return j.value("dependencies", std::vector<std::string>{});
+        return {j.value("dependencies", std::vector<std::string>{}), j.value("guids", std::map<std::string, std::string>{})};
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("Bad " + manifest.string() + ": " + e.what());
     }
@@ -54,23 +60,35 @@ std::vector<std::string> EntryNames(const fs::path& folder) {
 assets::CatalogueBundle PackBundle(const fs::path& folder, const fs::path& out, assets::Catalogue& catalogue) {
     std::string name = folder.filename().string();
     if (!assets::IsSafeFileName(name)) throw std::runtime_error("Bad bundle name \"" + name + "\"");
+    Manifest manifest = ReadManifest(folder);
     assets::BundleWriter writer;
-    for (auto& entry : EntryNames(folder)) {
+    std::vector<std::string> entries = EntryNames(folder);
+    for (auto& [entry, guid] : manifest.guids) {
+        if (std::find(entries.begin(), entries.end(), entry) == entries.end()) {
+            throw std::runtime_error("The GUID " + guid + " in " + (folder / kManifest).string() + " names no entry \"" + entry + "\"");
+        }
+    }
+    for (auto& entry : entries) {
         if (!assets::IsSafeRelativeName(entry)) throw std::runtime_error("Bad entry name \"" + entry + "\" in " + name);
         writer.Add(entry, ReadFile(folder / entry));
         std::string address = AddressOf(entry);
         if (catalogue.FindAsset(address)) throw std::runtime_error("Two entries have the address \"" + address + "\"");
-        catalogue.AddAsset(address, {name, entry});
+        auto given = manifest.guids.find(entry);
+        catalogue.AddAsset(address, {name, entry, given != manifest.guids.end() ? given->second : GuidOf(name, entry)});
     }
     std::string file = name + ".bundle";
     std::string bytes = writer.Serialize();
     std::ofstream(out / file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return {name, file, static_cast<int64_t>(bytes.size()), assets::Sha256Hex(bytes), ReadDependencies(folder)};
+    return {name, file, static_cast<int64_t>(bytes.size()), assets::Sha256Hex(bytes), manifest.dependencies};
 }
 
 } // namespace
 
 std::string AddressOf(const std::string& entryName) { return assets::AssetNameOf(entryName); }
+
+std::string GuidOf(const std::string& bundle, const std::string& entryName) {
+    return assets::Sha256Hex(bundle + "/" + entryName).substr(0, 32);
+}
 
 assets::Catalogue BuildBundles(const fs::path& source, const fs::path& out) {
     if (!fs::is_directory(source)) throw std::runtime_error("No source folder " + source.string());

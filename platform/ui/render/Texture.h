@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     /// Loads a PNG (or any format SDL_image reads); nullptr and an error in the log on failure.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    /// Decodes the bytes of a PNG (or any format SDL_image reads) held in memory; nullptr and `error`
+    /// (nothing logged) when they are not a picture.
+    static std::shared_ptr<Texture> LoadFromMemory(std::string_view bytes, std::string name, std::string& error);
     /// A texture of one colour.
     static std::shared_ptr<Texture> Solid(int width, int height, engine::Color32 color);
     /// The shared 1x1 white texture used to draw untextured rectangles.

@@ -12,6 +12,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
+#include "loaders/Loaders.h"
 #include "support/EngineTest.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -36,6 +37,7 @@ protected:
         EngineTest::TearDown();
     }
     void Boot() {
+        loaders::RegisterAll();
         game::RegisterShellScenes(std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath())));
         engine::SceneManager::LoadScene(0);
     }

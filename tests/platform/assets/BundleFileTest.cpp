@@ -1,5 +1,6 @@
 #include "assets/AssetNames.h"
 #include "assets/BundleFile.h"
+#include "assets/AssetLoaders.h"
 #include "assets/Catalogue.h"
 #include "bundles/BundleBuilder.h"
 #include "support/TempDir.h"
@@ -121,8 +122,35 @@ TEST(CatalogueTest, UnsafeOrInconsistentCataloguesAreRefused) {
         {"entry is a path", CatalogueJson(Bundle("a", "a.bundle", ""), "\"x\":{\"bundle\":\"a\",\"entry\":\"/x\"}")},
         {"unknown bundle", CatalogueJson(Bundle("a", "a.bundle", ""), "\"x\":{\"bundle\":\"q\",\"entry\":\"x\"}")},
         {"wrong version", "{\"formatVersion\":2,\"bundles\":{},\"assets\":{}}"},
+        {"GUID is a path", CatalogueJson(Bundle("a", "a.bundle", ""), "\"x\":{\"bundle\":\"a\",\"entry\":\"x\",\"guid\":\"../g\"}")},
+        {"GUID of two assets", CatalogueJson(Bundle("a", "a.bundle", ""), "\"x\":{\"bundle\":\"a\",\"entry\":\"x\",\"guid\":\"g\"},"
+                                                                          "\"y\":{\"bundle\":\"a\",\"entry\":\"y\",\"guid\":\"g\"}")},
+        {"GUID is another address", CatalogueJson(Bundle("a", "a.bundle", ""), "\"x\":{\"bundle\":\"a\",\"entry\":\"x\",\"guid\":\"y\"},"
+                                                                               "\"y\":{\"bundle\":\"a\",\"entry\":\"y\"}")},
     };
     for (auto& [what, json] : cases) EXPECT_THROW(assets::Catalogue::Parse(json), std::runtime_error) << what;
+}
+
+TEST(CatalogueTest, AnAssetAnswersToItsGuidAsToItsAddress) {
+    auto c = assets::Catalogue::Parse(CatalogueJson(Bundle("a", "a.bundle", ""),
+                                                    "\"x\":{\"bundle\":\"a\",\"entry\":\"x.txt\",\"guid\":\"4f1c\"}"));
+    EXPECT_EQ(c.FindAsset("4f1c"), c.FindAsset("x"));
+    ASSERT_NE(c.AddressOf("4f1c"), nullptr);
+    EXPECT_EQ(*c.AddressOf("4f1c"), "x");
+    EXPECT_EQ(c.AddressOf("x.txt"), nullptr);
+    EXPECT_EQ(assets::Catalogue::Parse(c.Serialize()).FindAsset("4f1c")->entry, "x.txt");
+}
+
+TEST(AssetSourceTest, SiblingsAreNamesInsideTheBundle) {
+    assets::AssetSource source{"Characters/anna", "Characters/anna.skeleton.json", "", nullptr};
+    EXPECT_EQ(source.SiblingEntry("anna-atlas.atlas.json"), "Characters/anna-atlas.atlas.json");
+    EXPECT_EQ(source.SiblingEntry("Pages/p.png"), "Characters/Pages/p.png");
+    EXPECT_EQ(source.SiblingEntry("../door.controller.json"), "door.controller.json");
+    EXPECT_EQ(source.SiblingEntry("./a/../b.png"), "Characters/b.png");
+    for (const char* bad : {"../../etc/passwd", "/etc/passwd", "", "a//b", "a\\b", ".."}) {
+        EXPECT_THROW(source.SiblingEntry(bad), std::runtime_error) << bad;
+    }
+    EXPECT_THROW(source.ReadSibling("anna-atlas.atlas.json"), std::runtime_error); // no bundle at all
 }
 
 TEST(BundleBuilderTest, AddressesAreEntryPathsWithoutExtensions) {
@@ -137,6 +165,14 @@ TEST(BundleBuilderTest, TwoEntriesWithOneAddressStopTheBuild) {
     std::filesystem::create_directories(src / "a");
     std::ofstream(src / "a" / "x.txt") << "1";
     std::ofstream(src / "a" / "x.json") << "{}";
+    EXPECT_THROW(bundletool::BuildBundles(src.path(), out.path()), std::runtime_error);
+}
+
+TEST(BundleBuilderTest, AGuidForNoEntryStopsTheBuild) {
+    testsupport::TempDir src, out;
+    std::filesystem::create_directories(src / "a");
+    std::ofstream(src / "a" / "x.txt") << "1";
+    std::ofstream(src / "a" / "bundle.json") << R"({"guids": {"y.txt": "g"}})";
     EXPECT_THROW(bundletool::BuildBundles(src.path(), out.path()), std::runtime_error);
 }
 
