@@ -336,7 +336,6 @@ void Player::command(const std::string& cmd) {
         for (const auto& t : tags) line("= " + t);
     }
     else exception("unknown command: " + cmd);
-    if (op != "step" && op != "continue" && !isNumber(op) && op.rfind("->", 0) != 0) lastMarker_.clear();
 }
 
 void Player::finish(const char* marker) {
@@ -383,8 +382,10 @@ std::string Player::runScript(const std::vector<std::string>& raw, const std::st
             run();
         }
         for (; i < cmds.size(); ++i) command(cmds[i]);
+        // An end already shown stays the last word while the story is still at it.
+        bool ended = !story_->canContinue() && story_->currentChoices().empty();
         if (!story_->currentChoices().empty() && !story_->canContinue()) marker = "-- out of input --";
-        else if (lastMarker_ != "-- end --") marker = "-- end --";
+        else if (!(ended && lastMarker_ == "-- end --")) marker = "-- end --";
     } catch (Aborted&) {
         marker = "-- aborted --";
     } catch (const std::exception& e) {
@@ -419,31 +420,46 @@ std::string Player::runSeeded(long long seed, int maxChoices) {
     return out_;
 }
 
-std::string Player::bench(int runs, int maxChoices, double loadMs) {
+std::string bench(const std::string& json, int runs, int maxChoices, std::string& loadError) {
+    std::vector<double> loads;
+    std::unique_ptr<Story> story;
+    for (int i = 0; i < kBenchLoads; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        story = std::make_unique<Story>(json);
+        loads.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (story->loadFailed()) {
+            loadError = story->loadError();
+            return {};
+        }
+    }
+    double firstMs = loads.front();
+    std::sort(loads.begin(), loads.end());
+    double loadMs = (loads[(loads.size() - 1) / 2] + loads[loads.size() / 2]) / 2;
     long long choices = 0, lines = 0;
     auto start = std::chrono::steady_clock::now();
     for (int r = 1; r <= runs; ++r) {
-        story_->ResetState();
-        story_->state().storySeed = 0;
-        story_->state().previousRandom = 0;
+        story->ResetState();
+        story->state().storySeed = 0;
+        story->state().previousRandom = 0;
         Picker picker(r);
         int picks = 0;
         while (true) {
-            while (story_->canContinue()) {
-                story_->Continue();
+            while (story->canContinue()) {
+                story->Continue();
                 ++lines;
             }
-            const auto& cs = story_->currentChoices();
+            const auto& cs = story->currentChoices();
             if (cs.empty() || picks >= maxChoices) break;
-            story_->ChooseChoiceIndex(picker.pick(cs.size()));
+            story->ChooseChoiceIndex(picker.pick(cs.size()));
             ++picks;
             ++choices;
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char buf[256];
-    std::snprintf(buf, sizeof buf, "load_ms=%.3f runs=%d choices=%lld lines=%lld seconds=%.3f lines_per_s=%.0f", loadMs,
-                  runs, choices, lines, seconds, seconds > 0 ? (double)lines / seconds : 0.0);
+    std::snprintf(buf, sizeof buf,
+                  "load_ms=%.3f load_first_ms=%.3f runs=%d choices=%lld lines=%lld seconds=%.3f lines_per_s=%.0f", loadMs,
+                  firstMs, runs, choices, lines, seconds, seconds > 0 ? (double)lines / seconds : 0.0);
     return buf;
 }
 

@@ -31,8 +31,6 @@ public:
     std::string stateJson() { return story_->state().ToJson(); }
     // Plays with the seeded picker until the end or `maxChoices` picks.
     std::string runSeeded(long long seed, int maxChoices);
-    // Bench mode: plays `runs` times from the start with seeds 1..runs; returns the summary line.
-    std::string bench(int runs, int maxChoices, double loadMs);
 
 private:
     struct Aborted {};
@@ -72,5 +70,11 @@ private:
     std::string lastMarker_;
     std::string baseDir_ = ".";
 };
+
+// Bench mode: loads the story kBenchLoads times in this process (the median and the first load
+// are reported), then plays the last one `runs` times from the start with seeds 1..runs; returns
+// the summary line, or nothing with `loadError` set when the story does not load.
+constexpr int kBenchLoads = 20;
+std::string bench(const std::string& json, int runs, int maxChoices, std::string& loadError);
 
 }  // namespace inkplay

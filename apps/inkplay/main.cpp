@@ -3,7 +3,6 @@
 // story does not load.
 #include "Player.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -55,18 +54,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "inkplay: cannot read %s\n", storyPath.c_str());
         return 2;
     }
-    auto t0 = std::chrono::steady_clock::now();
-    inkplay::Player player(json);
-    double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (player.loadFailed()) {
-        write("!! exception: " + player.loadError() + "\n-- aborted --\n");
-        std::fprintf(stderr, "inkplay: %s does not load: %s\n", storyPath.c_str(), player.loadError().c_str());
+    auto loadFailed = [&](const std::string& error) {
+        write("!! exception: " + error + "\n-- aborted --\n");
+        std::fprintf(stderr, "inkplay: %s does not load: %s\n", storyPath.c_str(), error.c_str());
         return 1;
-    }
+    };
     if (benchRuns > 0) {
-        write(player.bench(benchRuns, maxChoices, loadMs) + "\n");
+        // The first load timed is the first of the process.
+        std::string error;
+        std::string summary = inkplay::bench(json, benchRuns, maxChoices, error);
+        if (!error.empty()) return loadFailed(error);
+        write(summary + "\n");
         return 0;
     }
+    inkplay::Player player(json);
+    if (player.loadFailed()) return loadFailed(player.loadError());
     if (seeded) {
         write(player.runSeeded(seed, maxChoices));
         return 0;

@@ -3,6 +3,7 @@
 #include "inkrt/Runner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace inkrt {
@@ -72,6 +73,14 @@ int64_t asInt(const Value& v) {
     }
 }
 
+// A whole float as an int, clamped to the int range (and NaN as 0) instead of overflowing.
+int64_t wholeToInt(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 9.2e18) return INT64_MAX;
+    if (x <= -9.2e18) return INT64_MIN;
+    return (int64_t)x;
+}
+
 int64_t floorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
@@ -126,9 +135,10 @@ Value Runner::callUnary(NativeOp op, const Value& a) {
         switch (op) {
         case NativeOp::Negate: return Value::makeNumber(-x);
         case NativeOp::Not: return Value::makeBool(x == 0.0);
-        case NativeOp::Floor: return Value::makeNumber(std::floor(x));
-        case NativeOp::Ceiling: return Value::makeNumber(std::ceil(x));
-        case NativeOp::Int: return Value::makeInt((int64_t)std::trunc(x));
+        // Rounding keeps a float a float; INT rounds down to an int, as the reference runtime does.
+        case NativeOp::Floor: return Value::makeFloat(std::floor(x));
+        case NativeOp::Ceiling: return Value::makeFloat(std::ceil(x));
+        case NativeOp::Int: return Value::makeInt(wholeToInt(std::floor(x)));
         case NativeOp::Float: return Value::makeFloat(x);
         default: break;
         }

@@ -206,7 +206,6 @@ Value Story::EvaluateFunction(const std::string& name, const std::vector<Value>&
     }
     if (after.canPop()) after.currentThread().callstack.pop_back();
     if (!have || returned.type == ValueType::Void) return {};
-    if (returned.type == ValueType::DivertTarget) return Value::makeString(data_.targets[returned.target].path);
     return returned;
 }
 

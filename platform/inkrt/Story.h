@@ -82,8 +82,8 @@ public:
     void UnbindExternalFunction(const std::string& name);
     bool allowExternalFunctionFallbacks = false;
 
-    // Runs an ink function and returns its result (Null when it returns nothing); its text
-    // output goes to *textOutput when given.
+    // Runs an ink function and returns its result as the story holds it (a divert target stays
+    // one; Null when it returns nothing); its text output goes to *textOutput when given.
     Value EvaluateFunction(const std::string& name, const std::vector<Value>& args = {}, std::string* textOutput = nullptr);
     bool HasFunction(const std::string& name) const;
 

@@ -60,7 +60,7 @@ int Runner::contextForVariableNamed(uint32_t name) {
 
 Value Runner::resolveVariablePointer(const Value& ptr) {
     int ctx = ptr.var.context;
-    if (ctx == -1) ctx = globalExists(ptr.var.name) ? 0 : st().callStack().currentElementIndex();
+    if (ctx == -1) ctx = globalExists(ptr.var.name) ? 0 : contextForVariableNamed(ptr.var.name);
     Value raw = getRawVariableWithName(ptr.var.name, ctx);
     if (raw.type == ValueType::VariablePointer) return raw;
     return Value::makePointer(ptr.var.name, ctx);
@@ -71,7 +71,15 @@ void Runner::assign(const AssignInfo& a, Value v) {
     int context = -1;
     bool isGlobal = a.newDeclaration ? a.global : globalExists(name);
     if (a.newDeclaration) {
-        if (v.type == ValueType::VariablePointer) v = resolveVariablePointer(v);
+        if (v.type == ValueType::VariablePointer) {
+            v = resolveVariablePointer(v);
+            // A ref parameter named like the temporary it was passed, in the same call-stack
+            // element (a divert with arguments), already is that temporary: it keeps its value.
+            const CallStack& cs = st().callStack();
+            if (!isGlobal && v.var.name == name && v.var.context == cs.currentElementIndex() + 1 &&
+                cs.currentElement().findTemp(name))
+                return;
+        }
     } else {
         for (int depth = 0; depth < 64; ++depth) {
             Value existing = getRawVariableWithName(name, context);

@@ -98,7 +98,8 @@ function literal(text) {
 }
 const plain = (l) => (l && typeof l === 'object' && 'float' in l ? l.float : l);
 
-let story = freshStory();
+// In bench mode the first story is made by bench(), so its first load is the first of the process.
+let story = benchRuns > 0 ? null : freshStory();
 let errorsSticky = false;
 let pending = { errors: [], warnings: [] };
 let bindings = [];
@@ -114,7 +115,7 @@ function installErrorHandler(s) {
     else pending.warnings.push(msg);
   };
 }
-installErrorHandler(story);
+if (story) installErrorHandler(story);
 
 function printDiagnostics() {
   for (const e of pending.errors) line('!! error: ' + e);
@@ -205,9 +206,29 @@ function setVariable(name, lit) {
   }
 }
 
+// The public runtime hands a divert target back from EvaluateFunction as its "-> path" text; the
+// typed value is read off the evaluation stack as the evaluation completes.
+function evaluateTyped(name, args) {
+  const st = story.state;
+  const complete = st.CompleteFunctionEvaluationFromGame;
+  let top = null;
+  st.CompleteFunctionEvaluationFromGame = function (...a) {
+    const stack = st.evaluationStack;
+    top = stack.length ? stack[stack.length - 1] : null;
+    return complete.apply(st, a);
+  };
+  try {
+    const r = story.EvaluateFunction(name, args, true);
+    if (top && top.valueType === 4 && r.returned === '-> ' + top.value.toString()) r.typed = top;
+    return r;
+  } finally {
+    delete st.CompleteFunctionEvaluationFromGame;
+  }
+}
+
 function call(w) {
   const fargs = w.slice(2).map((x) => plain(literal(x)));
-  const r = guard(() => story.EvaluateFunction(w[1], fargs, true));
+  const r = guard(() => evaluateTyped(w[1], fargs));
   printDiagnostics();
   const text = r.output || '';
   let start = 0;
@@ -217,7 +238,7 @@ function call(w) {
     line('| ' + text.slice(start, nl));
     start = nl + 1;
   }
-  line('= ' + formatRaw(r.returned));
+  line('= ' + (r.typed ? formatTyped(r.typed) : formatRaw(r.returned)));
 }
 
 function command(cmd) {
@@ -280,7 +301,6 @@ function command(cmd) {
     }
     else exception('unknown command: ' + cmd);
   });
-  if (op !== 'step' && op !== 'continue' && !isNum && !op.startsWith('->')) lastMarker = '';
 }
 
 function variablesDump() {
@@ -314,8 +334,10 @@ function runScript(raw) {
       guard(run);
     }
     for (; i < cmds.length; ++i) command(cmds[i]);
+    // An end already shown stays the last word while the story is still at it.
+    const ended = !canContinue() && story.currentChoices.length === 0;
     if (story.currentChoices.length > 0 && !canContinue()) marker = '-- out of input --';
-    else if (lastMarker !== '-- end --') marker = '-- end --';
+    else if (!(ended && lastMarker === '-- end --')) marker = '-- end --';
   } catch (e) {
     if (!(e instanceof Aborted)) line('!! exception: ' + String(e && e.message !== undefined ? e.message : e));
     marker = '-- aborted --';
@@ -345,10 +367,19 @@ function runSeeded() {
   variablesDump();
 }
 
+// Loads the story 20 times (the median and the first load are reported, as inkplay does), then
+// plays it RUNS times with seeds 1..RUNS.
 function bench() {
-  const t0 = process.hrtime.bigint();
-  const s = new inkjs.Story(json);
-  const loadMs = Number(process.hrtime.bigint() - t0) / 1e6;
+  const loads = [];
+  let s = null;
+  for (let i = 0; i < 20; ++i) {
+    const t0 = process.hrtime.bigint();
+    s = new inkjs.Story(json);
+    loads.push(Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  const firstMs = loads[0];
+  loads.sort((a, b) => a - b);
+  const loadMs = (loads[9] + loads[10]) / 2;
   let choicesMade = 0, lines = 0;
   const start = process.hrtime.bigint();
   for (let r = 1; r <= benchRuns; ++r) {
@@ -366,7 +397,7 @@ function bench() {
     }
   }
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-  process.stdout.write(`load_ms=${loadMs.toFixed(3)} runs=${benchRuns} choices=${choicesMade} lines=${lines} seconds=${seconds.toFixed(3)} lines_per_s=${(lines / seconds).toFixed(0)}\n`);
+  process.stdout.write(`load_ms=${loadMs.toFixed(3)} load_first_ms=${firstMs.toFixed(3)} runs=${benchRuns} choices=${choicesMade} lines=${lines} seconds=${seconds.toFixed(3)} lines_per_s=${(lines / seconds).toFixed(0)}\n`);
 }
 
 if (benchRuns > 0) {

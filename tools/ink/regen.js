@@ -46,7 +46,8 @@ function interop(jsonFile, base, k) {
 }
 
 // Stories: every NAME.ink (compiled here) and every hand-written NAME.json without an .ink
-// (older format versions the compiler no longer writes).
+// (older format versions the compiler no longer writes, or whole floats written "5.0", which this
+// compiler writes as integers).
 const files = fs.readdirSync(dir);
 const stories = files.filter((f) => f.endsWith('.ink')).map((f) => f.slice(0, -4))
   .concat(files.filter((f) => /^[^.]+\.json$/.test(f) && !files.includes(f.slice(0, -5) + '.ink')).map((f) => f.slice(0, -5)));

@@ -212,5 +212,53 @@ TEST(InkrtStoryFunctions, BoundExternalReplacesTheFallback) {
     EXPECT_EQ(args, (std::vector<int64_t>{2, 3}));
 }
 
+TEST(InkrtStoryHost, ValuesHandedToTheHostKeepTheirKind) {
+    Story floats(fixture("floats"));
+    std::vector<Value> halfArgs;
+    floats.BindExternalFunction("half", [&](const std::vector<Value>& a) {
+        halfArgs.insert(halfArgs.end(), a.begin(), a.end());
+        return Value::makeFloat(a[0].type == ValueType::Float ? a[0].f / 2 : 0.0);
+    });
+    floats.ContinueMaximally();
+    ASSERT_EQ(halfArgs.size(), 2u);
+    EXPECT_EQ(halfArgs[0].type, ValueType::Float);  // the literal 5.0
+    EXPECT_EQ(halfArgs[0].f, 5.0);
+    EXPECT_EQ(halfArgs[1].type, ValueType::Int);
+    EXPECT_EQ(floats.variablesState().get("f").type, ValueType::Float);
+    EXPECT_EQ(floats.variablesState().get("g").type, ValueType::Float);
+
+    Story targets(fixture("targets"));
+    std::vector<Value> shown;
+    targets.BindExternalFunction("show", [&](const std::vector<Value>& a) {
+        shown.insert(shown.end(), a.begin(), a.end());
+        return Value();
+    });
+    targets.BindExternalFunction("pass", [](const std::vector<Value>& a) { return a[0]; });
+    EXPECT_NE(targets.ContinueMaximally().find("Back from the host: true."), std::string::npos);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Value& v : shown) {
+        ASSERT_EQ(v.type, ValueType::DivertTarget);
+        EXPECT_EQ(targets.data().targets[v.target].path, "knot.stitch");
+    }
+    Value returned = targets.EvaluateFunction("where");
+    ASSERT_EQ(returned.type, ValueType::DivertTarget);
+    EXPECT_EQ(targets.data().targets[returned.target].path, "knot.stitch");
+    Value held = targets.variablesState().get("other");
+    ASSERT_EQ(held.type, ValueType::DivertTarget);
+    EXPECT_EQ(targets.data().targets[held.target].path, "knot");
+}
+
+TEST(InkrtStoryVariables, ARefParameterNamedLikeTheTemporaryItIsPassedIsThatTemporary) {
+    // Compiled by tools/ink from:  ~ temp scene = 0 / -> Start(scene) / === Start(ref scene) ===
+    // ~ scene = scene + 1 / Scene is {scene}. / -> END   (a divert: no new call-stack element)
+    Story story(R"({"inkVersion":21,"root":[["ev",0,"/ev",{"temp=":"scene"},"ev",{"^var":"scene","ci":-1},"/ev",)"
+                R"({"->":"Start"},["done",{"#n":"g-0"}],null],"done",{"Start":[{"temp=":"scene"},"ev",{"VAR?":"scene"},1,)"
+                R"("+","/ev",{"temp=":"scene","re":true},"^Scene is ","ev",{"VAR?":"scene"},"out","/ev","^.","\n","end",)"
+                R"(null],"global decl":["ev","/ev","end",null]}],"listDefs":{}})");
+    ASSERT_FALSE(story.loadFailed()) << story.loadError();
+    EXPECT_EQ(story.ContinueMaximally(), "Scene is 1.\n");
+    EXPECT_FALSE(story.hasError()) << story.currentErrors().front();
+}
+
 }  // namespace
 }  // namespace inkrt_test
