@@ -98,7 +98,9 @@ void StateWriter::value(const Value& v) {
     case ValueType::Int: w_.integer(v.i); break;
     case ValueType::Float: {
         double f = v.f;
-        if (!std::isfinite(f)) f = std::isnan(f) ? 0.0 : (f > 0 ? 1.7976931348623157e308 : -1.7976931348623157e308);
+        // Saves hold no infinities: they are written as +-3.4e38 (about the largest single-precision
+        // float), as the reference runtime writes them.
+        if (!std::isfinite(f)) f = std::isnan(f) ? 0.0 : (f > 0 ? 3.4e38 : -3.4e38);
         w_.raw(formatNumber(f));
         break;
     }
