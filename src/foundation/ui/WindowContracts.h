@@ -54,6 +54,21 @@ public:
     rx::ReactiveCommand<> Show;                                                          ///< in
 };
 
+/// The item-received popup.
+class CUIGiveItem : public Common::UIDIContract {
+public:
+    rx::ReactiveCommand<> OkPressed;                                                 ///< out: the popup closed
+    rx::ReactiveCommand<std::tuple<std::string, std::string, ui::SpritePtr>> Show; ///< in: (title, description, picture)
+};
+
+/// The item-shown popup; with seconds above 0 it closes itself after a countdown.
+class CUIShowItem : public Common::UIDIContract {
+public:
+    rx::ReactiveCommand<> OkPressed; ///< out: the popup closed
+    /// in: (title, description, seconds, picture)
+    rx::ReactiveCommand<std::tuple<std::string, std::string, int32_t, ui::SpritePtr>> Show;
+};
+
 class CUIComingSoon : public Common::UIDIContract {
 public:
     rx::ReactiveCommand<std::tuple<LibBookPtr, SettingsControllerPtr>> Open; ///< in

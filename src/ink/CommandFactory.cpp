@@ -1,0 +1,142 @@
+#include "ink/CommandFactory.h"
+
+#include "engine/Debug.h"
+#include "ink/commands/CmdUnknown.h"
+#include "rx/FrameScheduler.h"
+
+#include <fmt/format.h>
+
+namespace Quorvane::Talewind {
+
+using CommandType = CommandFactory::CommandType;
+using CommandCreateInput = CommandFactory::CommandCreateInput;
+using CommandPtr = CommandFactory::CommandPtr;
+
+CommandCreateInput::CommandCreateInput(std::string name) : commandName(std::move(name)) {}
+
+CommandCreateInput::CommandCreateInput(std::string name, std::vector<std::string> parameters)
+    : commandName(std::move(name)), parameters(std::move(parameters)) {}
+
+CommandCreateInput::CommandCreateInput(std::string name, std::vector<std::string> parameters, float executionTime)
+    : commandName(std::move(name)),
+      parameters(std::move(parameters)),
+      isManagedComplete(executionTime >= 0),
+      executionTime(executionTime) {}
+
+const std::array<CommandFactory::TagName, CommandFactory::CommandTypeCount - 1>& CommandFactory::TagNames() {
+    static const std::array<TagName, CommandTypeCount - 1> names = {{
+        {"ChangeLocation", CommandType::CHANGE_LOCATION},
+        {"ShowDressingRoom", CommandType::SHOW_DRESSING_ROOM},
+        {"SetEmotion", CommandType::SET_EMOTION},
+        {"SetMood", CommandType::SET_MOOD},
+        {"BackgroundPan", CommandType::BACKGROUND_PAN},
+        {"SetPaidResponse", CommandType::PAID_RESPONCE},
+        {"TimerProgress", CommandType::TIMER_PROGRESS},
+        {"GiveItem", CommandType::GIVE_ITEM},
+        {"FadeInOut", CommandType::FADE_IN_OUT},
+        {"SetLeft", CommandType::SET_LEFT},
+        {"SetRight", CommandType::SET_RIGHT},
+        {"PlayMusic", CommandType::PLAY_MUSIC},
+        {"Alert", CommandType::SHOW_ALERT},
+        {"FadeIn", CommandType::FADE_IN},
+        {"FadeOut", CommandType::FADE_OUT},
+        {"WaitTime", CommandType::WAIT_TIME},
+        {"BackgroundPanAbs", CommandType::BACKGROUND_PAN_ABS},
+        {"HideDialog", CommandType::HIDE_DIALOG},
+        {"ShowDialog", CommandType::SHOW_DIALOG},
+        {"ImportantMoment", CommandType::IMPORTANT_MOMENT},
+        {"ApplyEquipment", CommandType::APPLY_EQUIPMENT},
+        {"SetName", CommandType::SET_NAME},
+        {"ShowGraphicChoices", CommandType::SHOW_GRAPHIC_CHOICES},
+        {"BackgroundZoomIn", CommandType::ZOOM_IN},
+        {"PlaySound", CommandType::PLAY_SOUND},
+        {"ShowItem", CommandType::SHOW_ITEM},
+        {"SleepIn", CommandType::SLEEP_IN},
+        {"SleepOut", CommandType::SLEEP_OUT},
+        {"Vibrate", CommandType::VIBRATE},
+        {"QuestionID", CommandType::QUESTION},
+        {"GiveDress", CommandType::GIVE_DRESS},
+        {"Cutscene", CommandType::CUTSCENE},
+        {"FX_SuddenFlash", CommandType::FX_SUDDEN_FLASH},
+        {"EnableSilhoutte", CommandType::ENABLE_SILHOUTTE_CHAR},
+        {"DisableSilhoutte", CommandType::DISABLE_SILHOUTTE_CHAR},
+        {"ShowText", CommandType::SHOW_TEXT},
+        {"AddChoices", CommandType::ADD_CHOICES},
+        {"InitBook", CommandType::INIT_BOOK},
+        {"Continue", CommandType::CONTINUE_BOOK},
+        {"ChooseAnswer", CommandType::CHOOSE_ANSWER},
+        {"PreloadBackgrounds", CommandType::PRELOAD_LOCATIONS},
+        {"BackgroundDark", CommandType::BACKGROUND_DARK},
+        {"ShowChapterDescription", CommandType::SHOW_CHAPTER_DESCRIPTION},
+        {"SetCharacterSide", CommandType::SET_CHARACTER_SIDE},
+        {"Think", CommandType::THINK},
+        {"ShowPhone", CommandType::SHOW_PHONE},
+        {"HidePhone", CommandType::HIDE_PHONE},
+        {"SetAct", CommandType::SET_ACT},
+        {"ChapterActsEnded", CommandType::CHAPTER_ACTS_ENDED},
+        {"StopMusic", CommandType::STOP_MUSIC},
+        {"SetSoundState", CommandType::SET_SOUND_STATE},
+        {"ShowCutsceneDialogue", CommandType::SET_CUTSCENE_DIALOG},
+        {"HideCutsceneDialogue", CommandType::HIDE_CUTSCENE_DIALOG},
+        {"StartCutscene", CommandType::START_CUTSCENE},
+        {"ContinueCutscene", CommandType::CONTINUE_CUTSCENE},
+        {"CompleteCutscene", CommandType::COMPLETE_CUTSCENE},
+        {"SetDress", CommandType::SET_DRESS},
+        {"SetHair", CommandType::SET_HAIR},
+        {"SaveEquipment", CommandType::SAVE_EQUIPMENT},
+        {"ReleaseCharacter", CommandType::RELEASE_CHARACTER},
+        {"ResetAllAccessories", CommandType::RESET_ALL_ACCESORIES},
+        {"ResetAccessory", CommandType::RESET_ACCESORY},
+        {"AddAccessory", CommandType::ADD_ACCESSORY},
+        {"SendImageToChat", CommandType::SEND_IMAGE_TO_CHAT},
+        {"PauseMusic", CommandType::PAUSE_MUSIC},
+        {"UnpauseMusic", CommandType::UNPAUSE_MUSIC},
+        {"CompleteChapter", CommandType::COMPLETE_CHAPTER},
+    }};
+    return names;
+}
+
+namespace {
+
+using Creator = CommandPtr (*)(di::DiContainer&, const CommandCreateInput&);
+
+/// The class's constructor takes the input; the container then calls its Setup.
+template <class T>
+CommandPtr Make(di::DiContainer& container, const CommandCreateInput& input) {
+    auto command = std::make_shared<T>(input);
+    container.Inject(command.get());
+    return command;
+}
+
+/// The class each number makes. A number missing here has no class: it makes a CmdUnknown after the
+/// no-implementation error.
+const std::unordered_map<CommandType, Creator>& Classes() {
+    static const std::unordered_map<CommandType, Creator> classes = {};
+    return classes;
+}
+
+} // namespace
+
+CommandFactory::CommandFactoryImpl::CommandFactoryImpl(di::DiContainer& container) : _container(&container) {
+    for (const TagName& tag : TagNames()) _commandDict.emplace(std::string(tag.name), tag.type);
+}
+
+CommandPtr CommandFactory::CommandFactoryImpl::Create(CommandCreateInput input) {
+    auto found = _commandDict.find(input.commandName);
+    if (found == _commandDict.end()) {
+        engine::Debug::LogWarning(fmt::format("[Command Factory] Unknown command '{0}'", input.commandName));
+    } else if (found->second != CommandType::SET_MOOD) {
+        auto made = Classes().find(found->second);
+        if (made != Classes().end()) return made->second(*_container, input);
+        engine::Debug::LogError(fmt::format("[Command Factory] Command '{0}' has no implementation", input.commandName));
+    }
+    return std::make_shared<CmdUnknown>(CommandCreateInput(""));
+}
+
+bool CommandHelper::ControlledComplete(const CommandFactory::CommandCreateInput& input, std::function<void()> complete) {
+    if (!(input.executionTime >= 0)) return false;
+    rx::FrameScheduler::Schedule(input.executionTime, std::move(complete));
+    return true;
+}
+
+} // namespace Quorvane::Talewind
