@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,12 +43,16 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         std::string v = argv[++i];
-        if (a == "--script") scriptPath = v;
-        else if (a == "--choices") choices = v;
-        else if (a == "--seed") { seed = std::stoll(v); seeded = true; }
-        else if (a == "--max-choices") maxChoices = std::stoi(v);
-        else if (a == "--bench") benchRuns = std::stoi(v);
-        else return usage();
+        try {
+            if (a == "--script") scriptPath = v;
+            else if (a == "--choices") choices = v;
+            else if (a == "--seed") { seed = std::stoll(v); seeded = true; }
+            else if (a == "--max-choices") maxChoices = std::stoi(v);
+            else if (a == "--bench") benchRuns = std::stoi(v);
+            else return usage();
+        } catch (const std::exception&) {  // not a number
+            return usage();
+        }
     }
     std::string json;
     if (!readFile(storyPath, json)) {

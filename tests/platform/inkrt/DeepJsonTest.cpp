@@ -1,6 +1,6 @@
 // Text nested far deeper than any story or save is refused with a clear error before it is
 // parsed (parsing it would overflow the stack): inkplay fails with a non-zero status, and a state
-// load leaves the story where it was.
+// load leaves the story where it was. Also inkplay's answer to other input it cannot use.
 #include "FixtureSupport.h"
 #include "support/TempDir.h"
 
@@ -44,11 +44,11 @@ struct ProgramRun {
     std::string out, err;
 };
 
-ProgramRun runInkplay(const std::string& storyText) {
+ProgramRun runInkplay(const std::string& storyText, const std::string& options = "") {
     testsupport::TempDir dir;
     std::ofstream(dir / "story.json", std::ios::binary) << storyText;
-    std::string cmd = std::string("'") + INKPLAY_PROGRAM + "' '" + (dir / "story.json").string() + "' > '" +
-                      (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+    std::string cmd = std::string("'") + INKPLAY_PROGRAM + "' '" + (dir / "story.json").string() + "' " + options +
+                      " > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
     ProgramRun r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -73,6 +73,15 @@ TEST(InkrtDeepJson, InkplayFailsOnAnyStoryThatDoesNotLoadAndPlaysOneThatDoes) {
     ProgramRun good = runInkplay(readText(fixtureDir() + "/basics.json"));
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.out, readText(fixtureDir() + "/basics.expected"));
+}
+
+TEST(InkrtDeepJson, InkplayAnswersANumberOptionThatIsNoNumberWithItsUsage) {
+    const std::string story = readText(fixtureDir() + "/basics.json");
+    for (const char* options : {"--bench abc", "--seed x", "--max-choices 99999999999 --seed 1"}) {
+        ProgramRun r = runInkplay(story, options);
+        EXPECT_EQ(r.status, 2) << options;
+        EXPECT_NE(r.err.find("usage: inkplay"), std::string::npos) << options << r.err;
+    }
 }
 
 TEST(InkrtDeepJson, ContainersJustWithinTheLimitStillLoad) {
