@@ -133,9 +133,10 @@ Value Runner::callUnary(NativeOp op, const Value& a) {
     } else if (t == ValueType::Float) {
         double x = a.f;
         switch (op) {
-        case NativeOp::Negate: return Value::makeNumber(-x);
+        // Negating and rounding keep a float a float; INT rounds down to an int, as the reference
+        // runtime does.
+        case NativeOp::Negate: return Value::makeFloat(-x);
         case NativeOp::Not: return Value::makeBool(x == 0.0);
-        // Rounding keeps a float a float; INT rounds down to an int, as the reference runtime does.
         case NativeOp::Floor: return Value::makeFloat(std::floor(x));
         case NativeOp::Ceiling: return Value::makeFloat(std::ceil(x));
         case NativeOp::Int: return Value::makeInt(wholeToInt(std::floor(x)));
