@@ -18,10 +18,10 @@ namespace {
 using inkrt::Story;
 using inkrt::StoryException;
 
-std::string repeat(const std::string& piece, size_t times) {
+std::string repeat(const std::string& unit, size_t times) {
     std::string out;
-    out.reserve(piece.size() * times);
-    for (size_t i = 0; i < times; ++i) out += piece;
+    out.reserve(unit.size() * times);
+    for (size_t i = 0; i < times; ++i) out += unit;
     return out;
 }
 
