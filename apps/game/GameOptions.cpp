@@ -27,6 +27,15 @@ bool GameOptions::Parse(int argc, char** argv, GameOptions& out) {
                 return false;
             }
             out.frames = int(v);
+        } else if (a == "--language") {
+            std::string name;
+            if (!value(name)) return false;
+            engine::SystemLanguage language{};
+            if (!engine::TryParseSystemLanguage(name, language)) {
+                out.error = "--language needs a language name or number (\"Russian\", \"30\"), not '" + name + "'";
+                return false;
+            }
+            out.language = language;
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
         } else if (a == "--data") {

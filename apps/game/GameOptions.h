@@ -1,6 +1,9 @@
 #pragma once
-// Command line of the game: --offscreen, --frames N, --screenshot FILE, --data DIR; everything else
-// (and --data) goes on to the engine.
+// Command line of the game: --offscreen, --frames N, --screenshot FILE, --data DIR, --language L
+// (the device's system language, by name or number: "Russian", "30"); everything else (and --data)
+// goes on to the engine.
+#include "engine/Device.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@ struct GameOptions {
     std::optional<int> frames;
     std::string screenshot;
     std::string dataDir;
+    /// The system language the game runs with; none: the one the device reports.
+    std::optional<engine::SystemLanguage> language;
     /// Arguments for engine::Application::Init, the program name first.
     std::vector<std::string> engineArgs;
     std::string error;

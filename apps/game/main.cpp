@@ -15,18 +15,22 @@
 #include "tweenui/UiAnimationProperties.h"
 #include "ui/render/Display.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
     GameOptions options;
     if (!GameOptions::Parse(argc, argv, options)) {
-        std::fprintf(stderr, "game: %s\nusage: game [--offscreen] [--frames N] [--screenshot FILE] [--data DIR]\n",
+        std::fprintf(stderr,
+                     "game: %s\nusage: game [--offscreen] [--frames N] [--screenshot FILE] [--data DIR] [--language L]\n",
                      options.error.c_str());
         return 2;
     }
     std::vector<char*> engineArgv;
     for (auto& a : options.engineArgs) engineArgv.push_back(a.data());
     engine::Application::Init(int(engineArgv.size()), engineArgv.data());
+    if (options.language) engine::AppInfo::SetSystemLanguage(*options.language);
 
     ui::DisplayOptions display;
     display.mode = options.offscreen ? ui::DisplayMode::Offscreen : ui::DisplayMode::Auto;
@@ -34,6 +38,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: no display could be opened\n");
         return 1;
     }
+    // The window keeps the screen saver off (SDL's default) unless the game leaves it to the system.
+    engine::Screen::SetSleepTimeoutBackend([](int32_t timeout) {
+        timeout == engine::SleepTimeout::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    });
     audio::AudioSystem::Start();
     tween::RegisterUiAnimationProperties();
     loaders::RegisterAll();

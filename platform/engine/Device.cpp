@@ -6,6 +6,7 @@
 
 #include "base/Guid.h"
 #include "base/Strings.h"
+#include "base/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -42,6 +45,9 @@ struct DeviceState {
     std::optional<float> dpi;
     std::optional<Rect> safeArea;
     std::optional<ScreenOrientation> orientation;
+    std::optional<SystemLanguage> language;
+    int32_t sleepTimeout = SleepTimeout::SystemSetting;
+    std::function<void(int32_t)> sleepBackend;
     std::string clipboard;
     std::function<std::string()> clipboardRead;
     std::function<void(const std::string&)> clipboardWrite;
@@ -175,7 +181,83 @@ std::string LoadOrMakeDeviceId() {
     return id;
 }
 
+constexpr const char* kLanguageNames[] = {
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
+    "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic",
+    "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese",
+    "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
+    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
+constexpr int32_t kLanguageCount = static_cast<int32_t>(std::size(kLanguageNames));
+
+// ISO 639 codes (two letters, and the older ones some systems still use) of the listed languages.
+constexpr std::pair<const char*, SystemLanguage> kLanguageCodes[] = {
+    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic}, {"eu", SystemLanguage::Basque},
+    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
+    {"zh", SystemLanguage::Chinese}, {"cs", SystemLanguage::Czech}, {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch}, {"en", SystemLanguage::English}, {"et", SystemLanguage::Estonian},
+    {"fo", SystemLanguage::Faroese}, {"fi", SystemLanguage::Finnish}, {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German}, {"el", SystemLanguage::Greek}, {"he", SystemLanguage::Hebrew},
+    {"iw", SystemLanguage::Hebrew}, {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean}, {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian}, {"no", SystemLanguage::Norwegian}, {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian}, {"pl", SystemLanguage::Polish}, {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian}, {"ru", SystemLanguage::Russian}, {"sh", SystemLanguage::SerboCroatian},
+    {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
+    {"sk", SystemLanguage::Slovak}, {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish}, {"th", SystemLanguage::Thai}, {"tr", SystemLanguage::Turkish},
+    {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese},
+};
+
+// Chinese as written in the territory: traditional in Taiwan, Hong Kong and Macao, else simplified.
+SystemLanguage ChineseOf(std::string_view territory) {
+    if (territory == "TW" || territory == "HK" || territory == "MO") return SystemLanguage::ChineseTraditional;
+    return territory.empty() ? SystemLanguage::Chinese : SystemLanguage::ChineseSimplified;
+}
+
+std::string LocaleOfEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}
+
 } // namespace
+
+std::string SystemLanguageName(SystemLanguage language) {
+    const auto index = static_cast<int32_t>(language);
+    return index >= 0 && index < kLanguageCount ? kLanguageNames[index] : std::to_string(index);
+}
+
+bool TryParseSystemLanguage(std::string_view text, SystemLanguage& out) {
+    for (int32_t i = 0; i < kLanguageCount; ++i) {
+        if (base::Utf8::ToLower(text) == base::Utf8::ToLower(kLanguageNames[i])) {
+            out = static_cast<SystemLanguage>(i);
+            return true;
+        }
+    }
+    int32_t number = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number >= kLanguageCount) return false;
+    out = static_cast<SystemLanguage>(number);
+    return true;
+}
+
+SystemLanguage SystemLanguageOfLocale(std::string_view locale) {
+    const size_t codeEnd = locale.find_first_of("_.@-");
+    const std::string code = base::Utf8::ToLower(locale.substr(0, codeEnd));
+    std::string_view territory;
+    if (codeEnd != std::string_view::npos && (locale[codeEnd] == '_' || locale[codeEnd] == '-')) {
+        territory = locale.substr(codeEnd + 1);
+        territory = territory.substr(0, territory.find_first_of(".@"));
+    }
+    for (const auto& [iso, language] : kLanguageCodes) {
+        if (code != iso) continue;
+        return language == SystemLanguage::Chinese ? ChineseOf(territory) : language;
+    }
+    return SystemLanguage::Unknown;
+}
 
 // ---- AppInfo ----
 
@@ -220,6 +302,21 @@ void AppInfo::OpenURL(std::string_view url) {
 }
 
 const std::vector<std::string>& AppInfo::openedURLs() { return D().openedURLs; }
+
+std::string AppInfo::buildGUID() {
+#ifdef HOUSE_BUILD_GUID
+    return HOUSE_BUILD_GUID;
+#else
+    return "";
+#endif
+}
+
+SystemLanguage AppInfo::systemLanguage() {
+    if (D().language) return *D().language;
+    return SystemLanguageOfLocale(LocaleOfEnvironment());
+}
+
+void AppInfo::SetSystemLanguage(SystemLanguage language) { D().language = language; }
 void AppInfo::SetOpenURLAllowed(bool allowed) { D().openURLAllowed = allowed; }
 
 // ---- SystemInfo ----
@@ -295,6 +392,15 @@ ScreenOrientation Screen::orientation() {
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation) { D().orientation = orientation; }
+
+int32_t Screen::sleepTimeout() { return D().sleepTimeout; }
+
+void Screen::SetSleepTimeout(int32_t timeout) {
+    D().sleepTimeout = timeout;
+    if (D().sleepBackend) D().sleepBackend(timeout);
+}
+
+void Screen::SetSleepTimeoutBackend(std::function<void(int32_t)> backend) { D().sleepBackend = std::move(backend); }
 
 // ---- Clipboard ----
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the app and the device: version and platform, system facts, the screen, the
-// clipboard, vibration and the quality level. Values come from the machine, from the app settings file
+// What the game asks of the app and the device: version, build id and platform, the system language,
+// system facts, the screen and its sleep time-out, the clipboard, vibration and the quality level. Values come from the machine, from the app settings file
 // <app data>/app.json, or from setters (render backend, tests). Every class is static; Device::Reset
 // puts them all back to their defaults.
 //
@@ -29,6 +29,25 @@ enum class RuntimePlatform : int32_t {
     IPhonePlayer,
 };
 
+/// The languages the device can report, with the engine's numbers (content and settings store them).
+enum class SystemLanguage : int32_t {
+    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6,
+    Czech = 7, Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13,
+    French = 14, German = 15, Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19, Indonesian = 20,
+    Italian = 21, Japanese = 22, Korean = 23, Latvian = 24, Lithuanian = 25, Norwegian = 26, Polish = 27,
+    Portuguese = 28, Romanian = 29, Russian = 30, SerboCroatian = 31, Slovak = 32, Slovenian = 33,
+    Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37, Ukrainian = 38, Vietnamese = 39,
+    ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+};
+
+/// "English" for English; the number as text for a value outside the list.
+std::string SystemLanguageName(SystemLanguage language);
+/// A member's name (any letter case) or its number; false for anything else.
+bool TryParseSystemLanguage(std::string_view text, SystemLanguage& out);
+/// The language of a POSIX locale name ("ru_RU.UTF-8", "pt_BR", "zh_TW"); Unknown for "C", "POSIX",
+/// "" and languages not in the list.
+SystemLanguage SystemLanguageOfLocale(std::string_view locale);
+
 class AppInfo {
 public:
     /// The app's version text: app.json "version", else "0.0.0" (with a warning).
@@ -40,6 +59,13 @@ public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isMobilePlatform();
+    /// The build's unique id: 32 hex digits made when the build folder was configured; "" for a
+    /// build that has none.
+    static std::string buildGUID();
+    /// The device's language: the one set by SetSystemLanguage (the game's --language), else the
+    /// locale of the environment ($LC_ALL, then $LC_MESSAGES, then $LANG), else Unknown.
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
 
     /// Records the address and, when allowed (app.json "openUrls", $TALEWIND_OPEN_URLS=1 or
     /// SetOpenURLAllowed), hands it to xdg-open as one argument, without a shell. An address that starts
@@ -64,6 +90,12 @@ public:
 
 enum class ScreenOrientation : int32_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+/// The two special values of Screen::sleepTimeout; other values are seconds.
+struct SleepTimeout {
+    static constexpr int32_t NeverSleep = -1;
+    static constexpr int32_t SystemSetting = -2;
+};
+
 class Screen {
 public:
     /// Pixels; 1080 x 1920 until the render backend, app.json or a test sets them.
@@ -79,6 +111,12 @@ public:
     /// Portrait when the screen is at least as tall as it is wide, else LandscapeLeft, unless set.
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation orientation);
+    /// How long the screen stays lit without input: SleepTimeout::NeverSleep, SystemSetting (the
+    /// default: whatever the device does) or seconds. Setting it hands the value to the backend.
+    static int32_t sleepTimeout();
+    static void SetSleepTimeout(int32_t timeout);
+    /// The display backend that applies the time-out (the window keeps the screen saver off).
+    static void SetSleepTimeoutBackend(std::function<void(int32_t)> backend);
 };
 
 class Clipboard {

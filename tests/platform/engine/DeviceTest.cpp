@@ -138,6 +138,71 @@ TEST_F(DeviceServices, ScreenFromDefaultsSettingsAndSetters) {
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
 }
 
+TEST_F(DeviceServices, TheSystemLanguageComesFromTheLocaleUnlessSet) {
+    struct Case {
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", SystemLanguage::Russian},   {"en_GB", SystemLanguage::English},
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese}, {"pl", SystemLanguage::Polish},
+        {"uk_UA@euro", SystemLanguage::Ukrainian},  {"be_BY.UTF-8", SystemLanguage::Belarusian},
+        {"es-ES", SystemLanguage::Spanish},         {"nb_NO", SystemLanguage::Norwegian},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},            {"C", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},         {"", SystemLanguage::Unknown},
+        {"xx_YY", SystemLanguage::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SystemLanguageOfLocale(c.locale), c.language) << c.locale;
+
+    EnvVar all("LC_ALL", std::nullopt), messages("LC_MESSAGES", "pl_PL.UTF-8"), lang("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(AppInfo::systemLanguage(), SystemLanguage::Polish); // LC_MESSAGES before LANG
+    AppInfo::SetSystemLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(AppInfo::systemLanguage(), SystemLanguage::Russian);
+    Device::Reset();
+    EXPECT_EQ(AppInfo::systemLanguage(), SystemLanguage::Polish);
+    EXPECT_EQ(static_cast<int32_t>(SystemLanguage::English), 10);
+    EXPECT_EQ(static_cast<int32_t>(SystemLanguage::Unknown), 42);
+}
+
+TEST_F(DeviceServices, LanguagesReadByNameOrNumber) {
+    SystemLanguage language = SystemLanguage::Unknown;
+    struct Case {
+        const char* text;
+        bool ok;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"Russian", true, SystemLanguage::Russian}, {"english", true, SystemLanguage::English},
+        {"28", true, SystemLanguage::Portuguese},   {"0", true, SystemLanguage::Afrikaans},
+        {"43", false, {}}, {"-1", false, {}}, {"10x", false, {}}, {"", false, {}}, {"Klingon", false, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TryParseSystemLanguage(c.text, language), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(language, c.language) << c.text;
+        }
+    }
+    EXPECT_EQ(SystemLanguageName(SystemLanguage::SerboCroatian), "SerboCroatian");
+    EXPECT_EQ(SystemLanguageName(static_cast<SystemLanguage>(77)), "77");
+}
+
+TEST_F(DeviceServices, TheSleepTimeoutReachesItsBackend) {
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
+    std::vector<int32_t> applied;
+    Screen::SetSleepTimeoutBackend([&](int32_t timeout) { applied.push_back(timeout); });
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    Screen::SetSleepTimeout(30);
+    EXPECT_EQ(Screen::sleepTimeout(), 30);
+    EXPECT_THAT(applied, ElementsAre(SleepTimeout::NeverSleep, 30));
+    Device::Reset();
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
+}
+
+TEST_F(DeviceServices, TheBuildHasAGuidOfItsOwn) {
+    EXPECT_TRUE(std::regex_match(AppInfo::buildGUID(), std::regex("[0-9a-f]{32}"))) << AppInfo::buildGUID();
+}
+
 TEST_F(DeviceServices, ClipboardKeepsTextOrUsesItsBackend) {
     Clipboard::SetSystemCopyBuffer("id: 42");
     EXPECT_EQ(Clipboard::systemCopyBuffer(), "id: 42");
