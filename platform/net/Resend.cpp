@@ -1,11 +1,15 @@
 #include "net/Resend.h"
 
+#include <algorithm>
+
 namespace net {
 
 engine::Task<std::unique_ptr<WebRequest>> SendWithResend(std::unique_ptr<WebRequest> request, int maxAttempts) {
-    for (int attempt = 1;; ++attempt) {
+    // Attempts count what went on the wire, so libcurl's own resend over a kept connection is one of them.
+    for (int sends = 0;;) {
         co_await request->SendWebRequest();
-        if (request->result() != Result::ConnectionError || attempt >= maxAttempts) co_return std::move(request);
+        sends += std::max(1, request->sendCount());
+        if (request->result() != Result::ConnectionError || sends >= maxAttempts) co_return std::move(request);
         request = request->CloneUnsent();
     }
 }

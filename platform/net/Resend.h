@@ -9,7 +9,7 @@
 namespace net {
 
 /// Sends `request`, and copies of it after connection errors, until one gets a response or
-/// `maxAttempts` sends were made (at least one). Completes with the last request sent; its outcome
+/// `maxAttempts` sends went on the wire (at least one; libcurl's own resend counts as one). Completes with the last request sent; its outcome
 /// is read as usual. Awaiters of a cancelled send see engine::TaskCanceledException.
 engine::Task<std::unique_ptr<WebRequest>> SendWithResend(std::unique_ptr<WebRequest> request, int maxAttempts);
 

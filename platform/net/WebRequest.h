@@ -93,6 +93,9 @@ public:
     // ---- outcome (valid once isDone) ----
     bool isDone() const { return _done; }
     Result result() const { return _result; }
+    /// How often the request went on the wire: 1, or 2 when libcurl sent it again by itself because the
+    /// connection it kept from an earlier request turned out closed; 0 before sending.
+    int sendCount() const { return _sendCount; }
     /// HTTP status of the last response; 0 when none arrived.
     long responseCode() const { return _responseCode; }
     /// Why it failed; empty on success.
@@ -147,6 +150,7 @@ private:
     int64_t _contentLength = -1;
     uint64_t _uploadTotal = 0;
     uint64_t _uploadSent = 0;
+    int _sendCount = 0;
     std::unique_ptr<Transfer> _transfer;
     std::unique_ptr<engine::TaskCompletionSource<void>> _completion;
 
@@ -155,6 +159,7 @@ public:
     size_t OnBody(const char* bytes, size_t size);
     void OnHeaderLine(std::string_view line);
     void OnUploadProgress(uint64_t total, uint64_t sent);
+    void OnSend() { ++_sendCount; }
 };
 
 } // namespace net

@@ -15,6 +15,12 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// Called each time the request is about to go out, libcurl's own resend over a fresh connection included.
+int BeforeSend(void* user, char*, char*, int, int) {
+    static_cast<WebRequest*>(user)->OnSend();
+    return CURL_PREREQFUNC_OK;
+}
+
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploaded) {
     static_cast<WebRequest*>(user)->OnUploadProgress(static_cast<uint64_t>(uploadTotal), static_cast<uint64_t>(uploaded));
     return 0;
@@ -36,6 +42,8 @@ void SetCommonOptions(CURL* easy, WebRequest& request, WebRequest::Transfer& t) 
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &BeforeSend);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &request);
 }
 
 void SetTlsOptions(CURL* easy, CertificateHandler* handler) {

@@ -12,7 +12,7 @@ BodyFault bodyFault(const std::string& name) {
         {"", BodyFault::None},           {"none", BodyFault::None},           {"nonJson", BodyFault::NonJson},
         {"emptyBody", BodyFault::EmptyBody}, {"emptyObject", BodyFault::EmptyObject},
         {"emptyData", BodyFault::EmptyData}, {"badDate", BodyFault::BadDate}, {"noDate", BodyFault::NoDate},
-        {"plain", BodyFault::Plain}};
+        {"plain", BodyFault::Plain},     {"text", BodyFault::Text}};
     auto found = Names.find(name);
     if (found == Names.end()) {
         throw std::invalid_argument("unknown body fault " + name);
@@ -31,8 +31,10 @@ Fault Fault::fromJson(const nlohmann::json& json) {
         fault.drop = jsonMember(json, "drop", 0);
         fault.status = jsonMember(json, "status", 0);
         fault.statusCode = jsonMember(json, "statusCode", 0);
+        fault.statusCodeText = jsonMember(json, "statusCodeText", std::string());
         fault.statusText = jsonMember(json, "statusText", std::string());
         fault.body = bodyFault(jsonMember(json, "body", std::string()));
+        fault.bodyText = jsonMember(json, "bodyText", std::string());
         fault.delayMs = jsonMember(json, "delayMs", 0);
         fault.times = jsonMember(json, "times", -1);
         return fault;

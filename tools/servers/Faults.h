@@ -19,6 +19,7 @@ enum class BodyFault {
     BadDate,     // every date member and the "Last-Modified" and "date" headers set to "not a date"
     NoDate,      // the "Last-Modified" and "date" headers left out
     Plain,       // an encrypted body (static data) sent as its plain JSON
+    Text,        // the fault's `bodyText`, as given
 };
 
 /// One endpoint's switches. `drop` counts down first; the others apply to the next `times` requests
@@ -27,13 +28,15 @@ struct Fault {
     int drop = 0;
     int status = 0; // forced HTTP status (0: none), sent with the status headers below
     int statusCode = 0;
+    std::string statusCodeText; // sent as the status code header instead of statusCode when not empty
     std::string statusText;
     BodyFault body = BodyFault::None;
+    std::string bodyText; // the body of BodyFault::Text
     int delayMs = 0;
     int times = -1;
 
-    /// Reads {"drop","status","statusCode","statusText","body","delayMs","times"}; body names are
-    /// "nonJson", "emptyBody", "emptyObject", "emptyData", "badDate", "noDate", "plain".
+    /// Reads {"drop","status","statusCode","statusCodeText","statusText","body","bodyText","delayMs","times"};
+    /// body names are "nonJson", "emptyBody", "emptyObject", "emptyData", "badDate", "noDate", "plain", "text".
     /// Throws std::invalid_argument for an unknown body name or a wrong type.
     static Fault fromJson(const nlohmann::json& json);
 };

@@ -39,6 +39,8 @@ public:
     /// The base address, ending with "/api/v2/".
     std::string baseUrl() const { return _host.origin() + BasePath; }
     FaultTable& faults() { return _host.faults(); }
+    /// Sees every request from now on, as it arrived (tests of the clients).
+    void setObserver(RequestObserver observer) { _host.setObserver(std::move(observer)); }
 
 private:
     void addEditorRoutes();

@@ -1,5 +1,6 @@
 #include "servers/HttpHost.h"
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -100,7 +101,8 @@ void replaceHeader(httplib::Headers& headers, const std::string& name, const std
     }
 }
 
-std::string bodyText(Reply& reply, BodyFault fault) {
+std::string bodyText(Reply& reply, const Fault& spoil) {
+    BodyFault fault = spoil.body;
     if (reply.json && fault == BodyFault::EmptyData && reply.json->contains("data")) {
         (*reply.json)["data"] = "";
     }
@@ -115,12 +117,14 @@ std::string bodyText(Reply& reply, BodyFault fault) {
     case BodyFault::NonJson: return "<html>not json</html>";
     case BodyFault::EmptyBody: return "";
     case BodyFault::EmptyObject: return "{}";
+    case BodyFault::Text: return spoil.bodyText;
     default: return text;
     }
 }
 
-void writeReply(httplib::Response& response, Reply& reply, BodyFault fault) {
-    std::string text = bodyText(reply, fault);
+void writeReply(httplib::Response& response, Reply& reply, const Fault& spoil) {
+    BodyFault fault = spoil.body;
+    std::string text = bodyText(reply, spoil);
     if (fault == BodyFault::BadDate) {
         replaceHeader(reply.headers, "Last-Modified", NotADate);
         replaceHeader(reply.headers, "date", NotADate);
@@ -136,7 +140,7 @@ void writeReply(httplib::Response& response, Reply& reply, BodyFault fault) {
 }
 
 // Refusals made by the HTTP layer itself (oversized or malformed requests, unknown paths).
-httplib::Server::HandlerResponse handleLibraryError(const httplib::Request&, httplib::Response& response) {
+httplib::Server::HandlerResponse handleLibraryError(httplib::Response& response) {
     if (response.has_header(StatusCodeHeader)) {
         return httplib::Server::HandlerResponse::Unhandled;
     }
@@ -152,6 +156,49 @@ httplib::Server::HandlerResponse handleLibraryError(const httplib::Request&, htt
     default: writeError(response, response.status, ServerStatus::Internal, "Request failed"); break;
     }
     return httplib::Server::HandlerResponse::Handled;
+}
+
+using FieldList = std::vector<std::pair<std::string, std::string>>;
+
+// Reads a POST body through the library's reader into `whole` (multipart parts into `files`, a URL-encoded
+// form into `params`, anything else into `body`) and lists the form fields in the order sent, which the
+// library's own map of parts does not keep. False when the body is malformed or too large.
+bool readBody(const httplib::ContentReader& reader, httplib::Request& whole, FieldList& fields) {
+    if (whole.is_multipart_form_data()) {
+        std::vector<httplib::MultipartFormData> parts;
+        bool read = reader(
+            [&](const httplib::MultipartFormData& part) {
+                parts.push_back(part);
+                return true;
+            },
+            [&](const char* data, std::size_t length) {
+                parts.back().content.append(data, length);
+                return true;
+            });
+        for (const auto& part : parts) {
+            fields.emplace_back(part.name, part.content);
+            whole.files.emplace(part.name, part);
+        }
+        return read;
+    }
+    bool read = reader([&](const char* data, std::size_t length) {
+        whole.body.append(data, length);
+        return true;
+    });
+    if (whole.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+        httplib::detail::parse_query_text(whole.body, whole.params);
+        for (const auto& [name, value] : whole.params) {
+            fields.emplace_back(name, value);
+        }
+    }
+    return read;
+}
+
+std::size_t announcedLength(const httplib::Request& request) {
+    std::size_t length = 0;
+    std::string text = request.get_header_value("Content-Length");
+    std::from_chars(text.data(), text.data() + text.size(), length);
+    return length;
 }
 
 } // namespace
@@ -190,7 +237,13 @@ HttpHost::HttpHost(HostOptions options) : _options(std::move(options)) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     _server->set_tcp_nodelay(true); // replies go out in two writes; without this each waits for an ACK
-    _server->set_error_handler(httplib::Server::HandlerWithResponse(handleLibraryError));
+    _server->set_error_handler(httplib::Server::HandlerWithResponse(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            if (!response.has_header(StatusCodeHeader)) {
+                observe(request, {}); // a request no route took
+            }
+            return handleLibraryError(response);
+        }));
     _server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         writeError(response, 500, ServerStatus::Internal, "Internal error");
     });
@@ -203,14 +256,46 @@ HttpHost::~HttpHost() { stop(); }
 
 void HttpHost::get(const std::string& pattern, const std::string& endpoint, Handler handler) {
     _server->Get(pattern, [this, endpoint, handler](const httplib::Request& request, httplib::Response& response) {
+        observe(request, {});
         serve(endpoint, handler, request, response);
     });
 }
 
 void HttpHost::post(const std::string& pattern, const std::string& endpoint, Handler handler) {
-    _server->Post(pattern, [this, endpoint, handler](const httplib::Request& request, httplib::Response& response) {
-        serve(endpoint, handler, request, response);
+    _server->Post(pattern, [this, endpoint, handler](const httplib::Request& request, httplib::Response& response,
+                                                     const httplib::ContentReader& reader) {
+        httplib::Request whole = request;
+        FieldList fields;
+        bool read = readBody(reader, whole, fields);
+        observe(whole, std::move(fields));
+        if (!read) {
+            writeError(response, 400, ServerStatus::BadRequest, "Malformed or oversized request");
+            return;
+        }
+        serve(endpoint, handler, whole, response);
     });
+}
+
+void HttpHost::setObserver(RequestObserver observer) {
+    std::lock_guard<std::mutex> guard(_observerLock);
+    _observer = std::move(observer);
+}
+
+void HttpHost::observe(const httplib::Request& request, FieldList fields) {
+    std::lock_guard<std::mutex> guard(_observerLock);
+    if (!_observer) {
+        return;
+    }
+    ObservedRequest seen;
+    seen.method = request.method;
+    seen.target = request.target;
+    for (std::size_t i = 0, n = request.get_header_value_count("Authorization"); i < n; ++i) {
+        seen.authorization.push_back(request.get_header_value("Authorization", i));
+    }
+    seen.contentType = request.get_header_value("Content-Type");
+    seen.bodyBytes = announcedLength(request);
+    seen.fields = std::move(fields);
+    _observer(seen);
 }
 
 void HttpHost::adminPost(const std::string& pattern, Handler handler) {
@@ -251,6 +336,10 @@ void HttpHost::serve(const std::string& endpoint, const Handler& handler, const 
     }
     if (fault.status > 0) {
         writeError(response, fault.status, static_cast<ServerStatus>(fault.statusCode), fault.statusText);
+        if (!fault.statusCodeText.empty()) {
+            response.headers.erase(StatusCodeHeader);
+            response.set_header(StatusCodeHeader, headerSafe(fault.statusCodeText));
+        }
         return;
     }
     Reply reply;
@@ -267,7 +356,7 @@ void HttpHost::serve(const std::string& endpoint, const Handler& handler, const 
     if (reply.headers.find("date") == reply.headers.end()) {
         reply.headers.emplace("date", httpDate(now()));
     }
-    writeReply(response, reply, fault.body);
+    writeReply(response, reply, fault);
 }
 
 void HttpHost::start() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -43,6 +44,18 @@ struct Reply {
     static Reply ofJson(nlohmann::json body);
 };
 
+/// One request as it arrived, for tests that check what a client puts on the wire.
+struct ObservedRequest {
+    std::string method;
+    std::string target;                     // the request target as sent, not decoded ("/api/v2/user/books")
+    std::vector<std::string> authorization; // the value of every "Authorization" header, in order
+    std::string contentType;
+    std::size_t bodyBytes = 0;              // the announced Content-Length (0 when none)
+    std::vector<std::pair<std::string, std::string>> fields; // form fields in the order sent
+};
+/// Called on a serving thread for every request, before the fault switches; it must not block.
+using RequestObserver = std::function<void(const ObservedRequest&)>;
+
 class HttpHost {
 public:
     using Handler = std::function<Reply(const httplib::Request&)>;
@@ -69,17 +82,22 @@ public:
     /// "https://127.0.0.1:PORT" (or "http://...").
     std::string origin() const;
     FaultTable& faults() { return _faults; }
+    /// Sees every request from now on (an empty function: none).
+    void setObserver(RequestObserver observer);
     const HostOptions& options() const { return _options; }
     TimePoint now() const { return _options.clock(); }
 
 private:
     void serve(const std::string& endpoint, const Handler& handler, const httplib::Request& request,
                httplib::Response& response);
+    void observe(const httplib::Request& request, std::vector<std::pair<std::string, std::string>> fields);
     void addAdminFaultRoutes();
 
     HostOptions _options;
     std::unique_ptr<httplib::Server> _server;
     FaultTable _faults;
+    std::mutex _observerLock;
+    RequestObserver _observer;
     std::thread _thread;
     int _port = -1;
 };
