@@ -1,0 +1,103 @@
+// CPU time of whole frames at phone resolution on the offscreen renderer: the book stage at 1080x1920
+// and 540x960, the 300-widget UI frame and twenty characters at 1080x1920. Each iteration is one
+// engine frame (animation, layout and drawing).
+#include "BookStageScene.h"
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/render/Display.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const std::string kCharacters = std::string(HOUSE_BINARY_DIR) + "/data/characters";
+
+bool Open(benchmark::State& state, int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::Debug::SetStderrEnabled(false);
+    engine::Application::Reset();
+    ui::DisplayOptions o;
+    o.mode = ui::DisplayMode::Offscreen;
+    o.width = width;
+    o.height = height;
+    if (!ui::Display::Open(o)) {
+        state.SkipWithError("no offscreen display");
+        return false;
+    }
+    return true;
+}
+
+void Run(benchmark::State& state) {
+    engine::Application::Step(1.0 / 60); // the first frame lays out and rasterises the labels
+    for (auto _ : state) engine::Application::Step(1.0 / 60);
+    state.counters["drawCalls"] = ui::Display::lastDrawCalls();
+    engine::Application::Reset();
+    ui::Display::Close();
+}
+
+void BM_BookStage(benchmark::State& state) {
+    if (!Open(state, int(state.range(0)), int(state.range(1)))) return;
+    stagescene::BookStage stage;
+    std::string error;
+    if (!stagescene::BuildBookStage(kCharacters, stage, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Run(state);
+}
+BENCHMARK(BM_BookStage)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+void BM_TwentyCharacters(benchmark::State& state) {
+    if (!Open(state, 1080, 1920)) return;
+    stagescene::BookStage stage;
+    std::string error;
+    if (!stagescene::BuildCrowd(kCharacters, stage, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Run(state);
+}
+BENCHMARK(BM_TwentyCharacters)->Unit(benchmark::kMillisecond);
+
+/// 300 widgets on the 1080x1920 canvas: 150 images and 150 rich-text labels in rows.
+void BM_Ui300Widgets(benchmark::State& state) {
+    if (!Open(state, 1080, 1920)) return;
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
+    for (int i = 0; i < 150; ++i) {
+        engine::GameObject* row = engine::GameObject::Create("Row", canvas->transform());
+        auto* img = row->AddComponent<ui::Image>();
+        img->color = engine::Color{0.2f + 0.004f * float(i), 0.3f, 0.5f, 1};
+        ui::RectTransform* rt = ui::RectOf(row);
+        rt->SetSizeDelta({500, 60});
+        rt->SetAnchoredPosition({i % 2 == 0 ? -270.0f : 270.0f, 900.0f - 24.0f * float(i / 2)});
+        auto* label = engine::GameObject::Create("Label", row->transform())->AddComponent<ui::Text>();
+        label->SetFontSize(28);
+        label->SetText("Row " + std::to_string(i) + " <b>label</b> — Строка");
+        ui::RectTransform* lr = label->rectTransform();
+        lr->SetAnchors({0, 0}, {1, 1});
+        lr->SetSizeDelta({-20, 0});
+    }
+    Run(state);
+}
+BENCHMARK(BM_Ui300Widgets)->Unit(benchmark::kMillisecond);
+
+/// Nothing but the cleared frame.
+void BM_EmptyFrame(benchmark::State& state) {
+    if (!Open(state, 1080, 1920)) return;
+    engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
+    Run(state);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

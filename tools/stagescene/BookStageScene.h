@@ -1,0 +1,26 @@
+#pragma once
+// A book stage as the game lays it out on a 1080x1920 canvas: a location background filling the
+// camera, two sample characters in composed outfits playing emotions, a dialogue bubble with wrapped
+// rich text and three answer buttons. Everything is generated, so the picture is the same on every
+// machine; the characters come from tools/charart's build output.
+#include <string>
+#include <vector>
+
+namespace skeleton {
+class SkeletonStateRenderer;
+}
+
+namespace stagescene {
+
+struct BookStage {
+    std::vector<skeleton::SkeletonStateRenderer*> characters;
+};
+
+/// Builds the scene in the current engine (a display must be open). `charactersDir` holds
+/// hero_girl/ and hero_guy/; false and `error` set when a character cannot be loaded.
+bool BuildBookStage(const std::string& charactersDir, BookStage& out, std::string& error);
+
+/// Twenty sample characters in five rows, each in its own outfit and emotion, over a plain camera.
+bool BuildCrowd(const std::string& charactersDir, BookStage& out, std::string& error);
+
+} // namespace stagescene
