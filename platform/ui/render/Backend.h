@@ -15,6 +15,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool offscreen() const = 0;
+    /// The ARGB8888 frame in memory that the renderer draws into, when there is one (offscreen).
+    virtual SDL_Surface* frame() const { return nullptr; }
     /// Shows the finished frame (windows only).
     virtual void Present() = 0;
     /// A copy of the current frame as an RGBA32 surface (the caller frees it), or nullptr.

@@ -48,7 +48,7 @@ bool Display::Open(const DisplayOptions& options) {
     if (wantWindow) b = CreateWindowBackend(options.width, options.height, options.title);
     if (!b) b = CreateOffscreenBackend(options.width, options.height);
     if (!b) return false;
-    S().device = std::make_unique<RenderDevice>(b->renderer(), b->width(), b->height());
+    S().device = std::make_unique<RenderDevice>(b->renderer(), b->width(), b->height(), b->frame());
     S().backend = std::move(b);
     S().closeRequested = false;
     UISystem::EnsureInstalled();

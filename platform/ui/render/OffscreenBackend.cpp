@@ -19,8 +19,12 @@ public:
     int width() const override { return _surface->w; }
     int height() const override { return _surface->h; }
     bool offscreen() const override { return true; }
+    SDL_Surface* frame() const override { return _surface; }
     void Present() override {}
-    SDL_Surface* ReadFrame() override { return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0); }
+    SDL_Surface* ReadFrame() override {
+        SDL_RenderFlush(_renderer);
+        return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    }
     bool PollEvents() override {
         if (!SDL_WasInit(SDL_INIT_EVENTS)) return true;
         SDL_Event e;

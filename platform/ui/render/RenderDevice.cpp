@@ -1,5 +1,7 @@
 #include "ui/render/RenderDevice.h"
 
+#include "ui/render/SoftRaster.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -24,15 +26,18 @@ struct Pass {
 
 } // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height)
-    : _renderer(renderer), _width(width), _height(height) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame)
+    : _renderer(renderer), _frame(frame), _width(width), _height(height) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _clipRect[2] = width;
+    _clipRect[3] = height;
 }
 
 void RenderDevice::Clear(Color color) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     _requestedClip.reset();
+    _clipRect[0] = _clipRect[1] = 0, _clipRect[2] = _width, _clipRect[3] = _height;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
@@ -45,6 +50,7 @@ void RenderDevice::SetClip(const std::optional<Rect>& screenRect) {
     if (!screenRect) {
         _clip.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipRect[0] = _clipRect[1] = 0, _clipRect[2] = _width, _clipRect[3] = _height;
         return;
     }
     // Whole pixels, rounded as quad edges are.
@@ -56,6 +62,9 @@ void RenderDevice::SetClip(const std::optional<Rect>& screenRect) {
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1}; // empty clip: nothing visible
     SDL_RenderSetClipRect(_renderer, &r);
+    int cx0 = std::max(0, r.x), cy0 = std::max(0, r.y);
+    int cx1 = std::min(_width, r.x + r.w), cy1 = std::min(_height, r.y + r.h);
+    _clipRect[0] = cx0, _clipRect[1] = cy0, _clipRect[2] = cx1 - cx0, _clipRect[3] = cy1 - cy0;
 }
 
 void RenderDevice::FillRect(Rect screen, Color color) {
@@ -203,7 +212,7 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
         v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, tex, v, 4, indices, 6);
+    Geometry(tex, blurRadius > 0 ? nullptr : texture->VariantSurface(variant), v, 4, indices, 6);
 }
 
 void RenderDevice::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -246,8 +255,85 @@ void RenderDevice::DrawTrianglesVariant(Texture* texture, const std::vector<Vert
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(_renderer, tex, sv.data(), static_cast<int>(sv.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Geometry(tex, texture->VariantSurface(variant), sv.data(), static_cast<int>(sv.size()), indices.data(),
+             static_cast<int>(indices.size()));
+}
+
+namespace {
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+/// Whether triangle k and the one before it (which share two corners) form an axis-aligned
+/// rectangle of one colour: the renderer draws those as a rectangle copy.
+bool IsAlignedQuad(const SDL_Vertex* v, const int prev[3], const int k[3]) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) shared += prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2];
+    if (shared != 2) return false;
+    auto at = [&](int i) { return v[i].position; };
+    SDL_FPoint p0 = at(k[0]), p1 = at(k[1]), p2 = at(k[2]);
+    int a = (p0.x <= p1.x && p0.y <= p1.y) ? (p0.x <= p2.x && p0.y <= p2.y ? k[0] : k[2])
+                                          : (p1.x <= p2.x && p1.y <= p2.y ? k[1] : k[2]);
+    int b = (p0.x >= p1.x && p0.y >= p1.y) ? (p0.x >= p2.x && p0.y >= p2.y ? k[0] : k[2])
+                                          : (p1.x >= p2.x && p1.y >= p2.y ? k[1] : k[2]);
+    int c = (k[0] != a && k[0] != b) ? k[0] : (k[1] != a && k[1] != b) ? k[1] : k[2];
+    int c2 = (prev[0] != a && prev[0] != b) ? prev[0] : (prev[1] != a && prev[1] != b) ? prev[1] : prev[2];
+    SDL_FPoint pa = at(a), pb = at(b);
+    auto corner = [&](SDL_FPoint pc) { return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x); };
+    if (!corner(at(c)) || !corner(at(c2))) return false;
+    return SameColor(v[a].color, v[b].color) && SameColor(v[a].color, v[c].color) && SameColor(v[a].color, v[c2].color);
+}
+
+int Whole(float f) { return int(std::clamp(f, -16777216.0f, 16777216.0f)); }
+
+} // namespace
+
+void RenderDevice::Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* v, int vertexCount,
+                            const int* indices, int indexCount) {
+    if (!_frame || !pixels || pixels->format->BytesPerPixel != 4) {
+        SDL_RenderGeometry(_renderer, device, v, vertexCount, indices, indexCount);
+        return;
+    }
+    if (indexCount % 3 != 0) return;
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;
+    }
+    SDL_RenderFlush(_renderer);
+    raster::Target target{static_cast<uint32_t*>(_frame->pixels), _frame->pitch / 4, _frame->w, _frame->h,
+                          _clipRect[0], _clipRect[1], _clipRect[2], _clipRect[3]};
+    raster::Source source{static_cast<const uint8_t*>(pixels->pixels), pixels->pitch, pixels->w, pixels->h};
+    const float tw = float(pixels->w), th = float(pixels->h);
+    auto corner = [&](int k) {
+        const SDL_Vertex& p = v[k];
+        raster::Corner c;
+        c.x = Whole(p.position.x) * 2;
+        c.y = Whole(p.position.y) * 2;
+        c.u = Whole(p.tex_coord.x * tw);
+        c.v = Whole(p.tex_coord.y * th);
+        c.color = {p.color.r, p.color.g, p.color.b, p.color.a};
+        return c;
+    };
+    auto triangle = [&](const int k[3]) {
+        raster::BlitTriangle(target, source, corner(k[0]), corner(k[1]), corner(k[2]), raster::Blend::Alpha);
+    };
+    // Pairs that make an axis-aligned rectangle go to the renderer's copy, as it would take them.
+    int prev[3] = {-1, -1, -1};
+    for (int i = 0; i < indexCount; i += 3) {
+        const int k[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (prev[0] < 0) {
+            std::copy(k, k + 3, prev);
+            continue;
+        }
+        if (IsAlignedQuad(v, prev, k)) {
+            const int pair[6] = {prev[0], prev[1], prev[2], k[0], k[1], k[2]};
+            SDL_RenderGeometry(_renderer, device, v, vertexCount, pair, 6);
+            SDL_RenderFlush(_renderer);
+            prev[0] = -1;
+        } else {
+            triangle(prev);
+            std::copy(k, k + 3, prev);
+        }
+    }
+    if (prev[0] >= 0) triangle(prev);
 }
 
 } // namespace ui

@@ -10,6 +10,8 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace ui {
 
@@ -21,7 +23,9 @@ struct Vertex {
 
 class RenderDevice {
 public:
-    RenderDevice(SDL_Renderer* renderer, int width, int height);
+    /// `frame`: the renderer's ARGB8888 target in memory when it has one; triangles are then drawn
+    /// into it directly.
+    RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr);
 
     SDL_Renderer* sdl() const { return _renderer; }
     int width() const { return _width; }
@@ -50,8 +54,15 @@ private:
                        engine::Color color, TextureVariant variant, int blurRadius);
     void DrawTrianglesVariant(Texture* texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices, engine::Color tint, TextureVariant variant);
+    /// Triangles in renderer coordinates: axis-aligned pairs go to the renderer's copy, the rest are
+    /// scan-converted into the frame (or all to the renderer when there is no frame in memory).
+    void Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* vertices, int vertexCount,
+                  const int* indices, int indexCount);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _frame;
+    int _clipRect[4] = {0, 0, 0, 0}; // x, y (from the top), w, h in the frame
+    std::vector<SDL_Vertex> _scratch;
     int _width;
     int _height;
     int _drawCalls = 0;

@@ -23,6 +23,9 @@ Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)
 Texture::~Texture() {
     DeviceRegistry::Remove(this);
     ReleaseDevice();
+    for (SDL_Surface* v : _variants) {
+        if (v) SDL_FreeSurface(v);
+    }
     if (_surface) SDL_FreeSurface(_surface);
 }
 
@@ -78,6 +81,13 @@ SDL_Surface* MakeVariant(SDL_Surface* src, TextureVariant variant) {
 
 } // namespace
 
+SDL_Surface* Texture::VariantSurface(TextureVariant variant) {
+    if (!_surface || variant == TextureVariant::Normal) return _surface;
+    auto& slot = _variants[static_cast<int>(variant)];
+    if (!slot) slot = MakeVariant(_surface, variant);
+    return slot;
+}
+
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant variant) {
     if (!_surface || !renderer) return nullptr;
     if (renderer != _renderer) {
@@ -86,15 +96,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant varia
     }
     auto& slot = _device[static_cast<int>(variant)];
     if (slot) return slot;
-    if (variant == TextureVariant::Normal) {
-        slot = SDL_CreateTextureFromSurface(renderer, _surface);
-    } else {
-        SDL_Surface* v = MakeVariant(_surface, variant);
-        if (v) {
-            slot = SDL_CreateTextureFromSurface(renderer, v);
-            SDL_FreeSurface(v);
-        }
-    }
+    if (SDL_Surface* pixels = VariantSurface(variant)) slot = SDL_CreateTextureFromSurface(renderer, pixels);
     if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
     return slot;
 }

@@ -44,6 +44,8 @@ public:
     /// Pixel at (x, y) with y counted from the top row; transparent outside.
     engine::Color32 GetPixel(int x, int y) const;
     SDL_Surface* surface() const { return _surface; }
+    /// The pixels of a variant (RGBA32), made on first use and kept; null for an empty texture.
+    SDL_Surface* VariantSurface(TextureVariant variant);
 
     /// The device texture of a variant, made on first use for `renderer`.
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer, TextureVariant variant = TextureVariant::Normal);
@@ -57,6 +59,7 @@ private:
     std::string _name;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _device[static_cast<int>(TextureVariant::Count)] = {};
+    SDL_Surface* _variants[static_cast<int>(TextureVariant::Count)] = {}; // Normal stays null: it is _surface
     std::vector<std::pair<int, SDL_Texture*>> _blurred; // most recent last
 };
 
