@@ -197,11 +197,15 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
         }
         SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(tex, sc.a);
+        // Blending an opaque picture gives the picture: copy it without (variants keep the alpha).
+        bool plain = sc.a == 255 && blurRadius == 0 && variant != TextureVariant::Silhouette && texture->opaque();
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(_renderer, tex, &src, &dst);
         } else {
             SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Vertex v[4];

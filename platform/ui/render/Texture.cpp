@@ -81,6 +81,19 @@ SDL_Surface* MakeVariant(SDL_Surface* src, TextureVariant variant) {
 
 } // namespace
 
+bool Texture::opaque() {
+    if (_opaque < 0) {
+        _opaque = _surface ? 1 : 0;
+        for (int y = 0; _opaque && y < _surface->h; ++y) {
+            auto* p = static_cast<const uint8_t*>(_surface->pixels) + size_t(y) * size_t(_surface->pitch);
+            uint8_t all = 255;
+            for (int x = 0; x < _surface->w; ++x) all &= p[x * 4 + 3];
+            if (all != 255) _opaque = 0;
+        }
+    }
+    return _opaque == 1;
+}
+
 SDL_Surface* Texture::VariantSurface(TextureVariant variant) {
     if (!_surface || variant == TextureVariant::Normal) return _surface;
     auto& slot = _variants[static_cast<int>(variant)];

@@ -46,6 +46,8 @@ public:
     SDL_Surface* surface() const { return _surface; }
     /// The pixels of a variant (RGBA32), made on first use and kept; null for an empty texture.
     SDL_Surface* VariantSurface(TextureVariant variant);
+    /// True when every pixel is fully opaque (looked at once): such a texture draws as a plain copy.
+    bool opaque();
 
     /// The device texture of a variant, made on first use for `renderer`.
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer, TextureVariant variant = TextureVariant::Normal);
@@ -61,6 +63,7 @@ private:
     SDL_Texture* _device[static_cast<int>(TextureVariant::Count)] = {};
     SDL_Surface* _variants[static_cast<int>(TextureVariant::Count)] = {}; // Normal stays null: it is _surface
     std::vector<std::pair<int, SDL_Texture*>> _blurred; // most recent last
+    int _opaque = -1;                                   // unknown until asked
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
