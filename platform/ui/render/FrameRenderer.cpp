@@ -121,6 +121,7 @@ void FrameRenderer::DrawCanvas(Canvas& canvas, RenderDevice& device) {
 }
 
 void FrameRenderer::DrawFrame(RenderDevice& device) {
+    device.NewFrame();
     device.Clear(engine::Color::black());
     std::vector<Canvas*> canvases = Canvas::DrawOrder();
     for (Camera* cam : Camera::allCameras()) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace ui {
 
@@ -31,6 +32,61 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Su
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _clipRect[2] = width;
     _clipRect[3] = height;
+}
+
+/// Pictures stretched to the size they were drawn at, by texture, variant, source and size.
+struct RenderDevice::Stretched {
+    struct Key {
+        uint64_t texture;
+        int variant, whole, x, y, w, h, dw, dh;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            size_t h = std::hash<uint64_t>()(k.texture);
+            for (int v : {k.variant, k.whole, k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ std::hash<int>()(v);
+            return h;
+        }
+    };
+    struct Entry {
+        SDL_Surface* surface = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<Key, Entry, Hash> entries;
+    uint64_t frame = 0;
+
+    ~Stretched() {
+        for (auto& [key, e] : entries) SDL_FreeSurface(e.surface);
+    }
+    /// The source rectangle of `view` stretched (bilinear) to dw x dh, made on first use.
+    SDL_Surface* Get(const Key& key, SDL_Surface* view, const SDL_Rect& src) {
+        auto it = entries.find(key);
+        if (it == entries.end()) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.dw, key.dh, 32, view->format->format);
+            if (!s) return nullptr;
+            SDL_SoftStretchLinear(view, &src, s, nullptr);
+            it = entries.emplace(key, Entry{s, 0}).first;
+        }
+        it->second.lastFrame = frame;
+        return it->second.surface;
+    }
+    void NewFrame() {
+        ++frame;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.lastFrame + 2 < frame) {
+                SDL_FreeSurface(it->second.surface);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+RenderDevice::~RenderDevice() = default;
+
+void RenderDevice::NewFrame() {
+    if (_stretched) _stretched->NewFrame();
 }
 
 void RenderDevice::Clear(Color color) {
@@ -199,6 +255,11 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
         SDL_SetTextureAlphaMod(tex, sc.a);
         // Blending an opaque picture gives the picture: copy it without (variants keep the alpha).
         bool plain = sc.a == 255 && blurRadius == 0 && variant != TextureVariant::Silhouette && texture->opaque();
+        if (flip == SDL_FLIP_NONE && blurRadius == 0) {
+            // The renderer keeps whole pixels of the destination.
+            SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+            if (CopyToFrame(*texture, variant, src, whole, sc, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) return;
+        }
         if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(_renderer, tex, &src, &dst);
@@ -290,6 +351,92 @@ bool IsAlignedQuad(const SDL_Vertex* v, const int prev[3], const int k[3]) {
 int Whole(float f) { return int(std::clamp(f, -16777216.0f, 16777216.0f)); }
 
 } // namespace
+
+namespace {
+
+/// Where a stretched copy lands once the source is kept inside its picture and the destination
+/// inside the clip, in the renderer's own arithmetic; false when nothing is left.
+bool ClipScaled(const SDL_Surface& src, SDL_Rect s, SDL_Rect d, const SDL_Rect& clip, SDL_Rect& outSrc,
+                SDL_Rect& outDst) {
+    double scaleW = double(d.w) / s.w, scaleH = double(d.h) / s.h;
+    double dx0 = d.x, dy0 = d.y, dx1 = dx0 + d.w, dy1 = dy0 + d.h;
+    double sx0 = s.x, sy0 = s.y, sx1 = sx0 + s.w, sy1 = sy0 + s.h;
+    if (sx0 < 0) dx0 -= sx0 * scaleW, sx0 = 0;
+    if (sx1 > src.w) dx1 -= (sx1 - src.w) * scaleW, sx1 = src.w;
+    if (sy0 < 0) dy0 -= sy0 * scaleH, sy0 = 0;
+    if (sy1 > src.h) dy1 -= (sy1 - src.h) * scaleH, sy1 = src.h;
+    dx0 -= clip.x, dx1 -= clip.x, dy0 -= clip.y, dy1 -= clip.y;
+    if (dx0 < 0) sx0 -= dx0 / scaleW, dx0 = 0;
+    if (dx1 > clip.w) sx1 -= (dx1 - clip.w) / scaleW, dx1 = clip.w;
+    if (dy0 < 0) sy0 -= dy0 / scaleH, dy0 = 0;
+    if (dy1 > clip.h) sy1 -= (dy1 - clip.h) / scaleH, dy1 = clip.h;
+    dx0 += clip.x, dx1 += clip.x, dy0 += clip.y, dy1 += clip.y;
+    SDL_Rect fs{int(std::round(sx0)), int(std::round(sy0)), int(std::round(sx1 - sx0)), int(std::round(sy1 - sy0))};
+    SDL_Rect fd{int(std::round(dx0)), int(std::round(dy0)), int(std::round(dx1 - dx0)), int(std::round(dy1 - dy0))};
+    SDL_Rect bounds{0, 0, src.w, src.h};
+    SDL_IntersectRect(&bounds, &fs, &outSrc);
+    SDL_IntersectRect(&clip, &fd, &outDst);
+    return outDst.w != 0 && outDst.h != 0 && outSrc.w > 0 && outSrc.h > 0;
+}
+
+} // namespace
+
+bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const SDL_Rect& src, const SDL_Rect& dst,
+                               const SDL_Color& mod, int blendMode) {
+    if (!_frame) return false;
+    SDL_Surface* view = texture.BlitView(variant);
+    if (!view) return false;
+    // Nothing when the destination misses the frame entirely.
+    if (dst.x >= _width || dst.y >= _height || dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.w <= 0 || dst.h <= 0) {
+        return true;
+    }
+    SDL_RenderFlush(_renderer);
+    SDL_Rect clip{_clipRect[0], _clipRect[1], _clipRect[2], _clipRect[3]};
+    SDL_SetClipRect(_frame, &clip);
+    const SDL_Rect& bounds = _frame->clip_rect;
+    const raster::Target target{static_cast<uint32_t*>(_frame->pixels), _frame->pitch / 4, _frame->w, _frame->h,
+                                bounds.x, bounds.y, bounds.w, bounds.h};
+    const raster::Color8 tint{mod.r, mod.g, mod.b, mod.a};
+    const bool blend = blendMode == SDL_BLENDMODE_BLEND;
+    // Copies a block of `picture` whole-texel for whole-pixel, clipped like the renderer's blit.
+    auto blit = [&](SDL_Surface* picture, SDL_Rect s, int x, int y, bool clipped) {
+        raster::Source source{static_cast<const uint8_t*>(picture->pixels), picture->pitch, picture->w, picture->h};
+        if (clipped) {
+            if (s.x < 0) s.w += s.x, x -= s.x, s.x = 0;
+            s.w = std::min(s.w, picture->w - s.x);
+            if (s.y < 0) s.h += s.y, y -= s.y, s.y = 0;
+            s.h = std::min(s.h, picture->h - s.y);
+            int cut = bounds.x - x;
+            if (cut > 0) s.w -= cut, x += cut, s.x += cut;
+            cut = x + s.w - bounds.x - bounds.w;
+            if (cut > 0) s.w -= cut;
+            cut = bounds.y - y;
+            if (cut > 0) s.h -= cut, y += cut, s.y += cut;
+            cut = y + s.h - bounds.y - bounds.h;
+            if (cut > 0) s.h -= cut;
+        }
+        if (s.w > 0 && s.h > 0) raster::BlitRect(target, source, s.x, s.y, x, y, s.w, s.h, tint, blend);
+    };
+    SDL_Rect s = src, d = dst;
+    if (s.w == d.w && s.h == d.h) {
+        blit(view, s, d.x, d.y, true);
+        return true;
+    }
+    if (!_stretched) _stretched = std::make_unique<Stretched>();
+    const uint64_t id = texture.serial();
+    const int v = static_cast<int>(variant);
+    if (d.x < 0 || d.y < 0 || d.x + d.w > _width || d.y + d.h > _height) {
+        // Past the frame's edge the whole destination is stretched first, then clipped.
+        SDL_Surface* whole = _stretched->Get({id, v, 1, s.x, s.y, s.w, s.h, d.w, d.h}, view, s);
+        if (whole) blit(whole, {0, 0, d.w, d.h}, d.x, d.y, true);
+        return true;
+    }
+    SDL_Rect fs, fd;
+    if (!ClipScaled(*view, s, d, bounds, fs, fd)) return true;
+    SDL_Surface* part = _stretched->Get({id, v, 0, fs.x, fs.y, fs.w, fs.h, fd.w, fd.h}, view, fs);
+    if (part) blit(part, {0, 0, fd.w, fd.h}, fd.x, fd.y, false);
+    return true;
+}
 
 void RenderDevice::Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* v, int vertexCount,
                             const int* indices, int indexCount) {

@@ -6,12 +6,15 @@
 #include "ui/render/Texture.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace ui {
 
@@ -26,6 +29,12 @@ public:
     /// `frame`: the renderer's ARGB8888 target in memory when it has one; triangles are then drawn
     /// into it directly.
     RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// Starts a frame: stretched pictures not drawn in the last frame are let go.
+    void NewFrame();
 
     SDL_Renderer* sdl() const { return _renderer; }
     int width() const { return _width; }
@@ -54,6 +63,10 @@ private:
                        engine::Color color, TextureVariant variant, int blurRadius);
     void DrawTrianglesVariant(Texture* texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices, engine::Color tint, TextureVariant variant);
+    /// A rectangle copy into the frame in memory, through the renderer's own blitters; stretched
+    /// pictures are kept between frames. False when there is no frame in memory.
+    bool CopyToFrame(Texture& texture, TextureVariant variant, const SDL_Rect& src, const SDL_Rect& dst,
+                     const SDL_Color& mod, int blendMode);
     /// Triangles in renderer coordinates: axis-aligned pairs go to the renderer's copy, the rest are
     /// scan-converted into the frame (or all to the renderer when there is no frame in memory).
     void Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* vertices, int vertexCount,
@@ -62,7 +75,8 @@ private:
     SDL_Renderer* _renderer;
     SDL_Surface* _frame;
     int _clipRect[4] = {0, 0, 0, 0}; // x, y (from the top), w, h in the frame
-    std::vector<SDL_Vertex> _scratch;
+    struct Stretched;
+    std::unique_ptr<Stretched> _stretched;
     int _width;
     int _height;
     int _drawCalls = 0;

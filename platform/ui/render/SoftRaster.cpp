@@ -67,6 +67,52 @@ uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a, 
     return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend) {
+    const bool modColor = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255;
+    const uint32_t mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* in = s.pixels + size_t(sy + row) * size_t(s.pitch) + size_t(sx) * 4;
+        uint32_t* out = t.pixels + size_t(dy + row) * size_t(t.pitch) + size_t(dx);
+        if (!modColor && !modAlpha) {
+            if (!blend) {
+                for (int i = 0; i < w; ++i, in += 4) {
+                    out[i] = (uint32_t(in[3]) << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+                }
+                continue;
+            }
+            // Plain blending: shifts by 8 bits, opaque texels copied, red and blue side by side.
+            for (int i = 0; i < w; ++i, in += 4) {
+                const uint32_t a = in[3];
+                if (a == 0) continue;
+                const uint32_t src = (a << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+                if (a == 255) {
+                    out[i] = src;
+                    continue;
+                }
+                const uint32_t d = out[i];
+                uint32_t rb = d & 0xff00ff, g = d & 0xff00;
+                rb = (rb + (((src & 0xff00ff) - rb) * a >> 8)) & 0xff00ff;
+                g = (g + (((src & 0xff00) - g) * a >> 8)) & 0xff00;
+                const uint32_t da = a + ((d >> 24) * (a ^ 0xff) >> 8);
+                out[i] = rb | g | (da << 24);
+            }
+            continue;
+        }
+        for (int i = 0; i < w; ++i, in += 4) {
+            uint32_t r = in[0], g = in[1], b = in[2], a = in[3];
+            if (modColor) r = Div255(r * mr), g = Div255(g * mg), b = Div255(b * mb);
+            if (modAlpha) a = Div255(a * ma);
+            if (!blend) {
+                out[i] = (a << 24) | (r << 16) | (g << 8) | b;
+            } else if (a == 255) {
+                out[i] = 0xff000000u | (r << 16) | (g << 8) | b;
+            } else if (a != 0) {
+                out[i] = BlendPixel(out[i], r, g, b, a, Blend::Alpha);
+            }
+        }
+    }
+}
+
 void BlitTriangle(const Target& t, const Source& s, Corner c0, Corner c1, Corner c2, Blend blend) {
     if (!t.pixels || !s.pixels || s.width <= 0 || s.height <= 0) return;
     int area = Cross(c0, c1, c2.x, c2.y);

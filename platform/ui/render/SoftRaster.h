@@ -41,6 +41,11 @@ struct Corner {
 /// Draws a textured triangle, its texels times the corner colours, blended over the frame.
 void BlitTriangle(const Target& target, const Source& source, Corner c0, Corner c1, Corner c2, Blend blend);
 
+/// Copies a w x h block of the source at (sx, sy) to the frame at (dx, dy), texels times `mod`,
+/// blended (`blend`) or replacing what is there; both rectangles must lie inside their pictures.
+void BlitRect(const Target& target, const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod,
+              bool blend);
+
 /// Blends one source texel (r, g, b, a after modulation) over a frame pixel the way the frame's
 /// blitters do.
 uint32_t BlendPixel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a, Blend blend);

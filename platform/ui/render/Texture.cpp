@@ -9,7 +9,14 @@
 
 namespace ui {
 
-Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)) {
+namespace {
+uint64_t NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+} // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)), _serial(NextSerial()) {
     if (!surface) return;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         _surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -23,6 +30,9 @@ Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)
 Texture::~Texture() {
     DeviceRegistry::Remove(this);
     ReleaseDevice();
+    for (SDL_Surface* v : _views) {
+        if (v) SDL_FreeSurface(v);
+    }
     for (SDL_Surface* v : _variants) {
         if (v) SDL_FreeSurface(v);
     }
@@ -99,6 +109,17 @@ SDL_Surface* Texture::VariantSurface(TextureVariant variant) {
     auto& slot = _variants[static_cast<int>(variant)];
     if (!slot) slot = MakeVariant(_surface, variant);
     return slot;
+}
+
+SDL_Surface* Texture::BlitView(TextureVariant variant) {
+    auto& view = _views[static_cast<int>(variant)];
+    if (!view) {
+        SDL_Surface* pixels = VariantSurface(variant);
+        if (!pixels) return nullptr;
+        view = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
+                                                  SDL_PIXELFORMAT_RGBA32);
+    }
+    return view;
 }
 
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant variant) {

@@ -6,6 +6,7 @@
 // materials (grey-scale, a white silhouette) are made once per texture and kept.
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
     SDL_Surface* surface() const { return _surface; }
     /// The pixels of a variant (RGBA32), made on first use and kept; null for an empty texture.
     SDL_Surface* VariantSurface(TextureVariant variant);
+    /// A surface sharing a variant's pixels, for blitting with its own colour and blend settings.
+    SDL_Surface* BlitView(TextureVariant variant);
+    /// Unique for the life of the process (caches key on it rather than on addresses).
+    uint64_t serial() const { return _serial; }
     /// True when every pixel is fully opaque (looked at once): such a texture draws as a plain copy.
     bool opaque();
 
@@ -64,6 +69,8 @@ private:
     SDL_Surface* _variants[static_cast<int>(TextureVariant::Count)] = {}; // Normal stays null: it is _surface
     std::vector<std::pair<int, SDL_Texture*>> _blurred; // most recent last
     int _opaque = -1;                                   // unknown until asked
+    SDL_Surface* _views[static_cast<int>(TextureVariant::Count)] = {};
+    uint64_t _serial;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
