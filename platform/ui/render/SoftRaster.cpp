@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ui::raster {
 
@@ -23,22 +28,22 @@ int64_t FloorDiv(int64_t n, int64_t d) {
 /// n / area for n = n0 + k * step, k = 0, 1, 2, ...: truncated like C division while n stays
 /// non-negative, which the caller checks at both ends of the run.
 struct Stepper {
-    int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-    void Start(int64_t n0, int64_t step, int64_t a) {
+    int32_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
+    void Start(int64_t n0, int64_t step, int32_t a) {
         area = a;
-        q = n0 / a;
-        r = n0 % a;
-        dq = FloorDiv(step, a);
-        dr = step - dq * a;
+        q = int32_t(n0 / a);
+        r = int32_t(n0 % a);
+        int64_t d = FloorDiv(step, a);
+        dq = int32_t(d);
+        dr = int32_t(step - d * a);
     }
-    int value() const { return int(q); }
+    int value() const { return q; }
     void Next() {
         q += dq;
         r += dr;
-        if (r >= area) {
-            r -= area;
-            ++q;
-        }
+        int32_t carry = r >= area;
+        r -= carry * area;
+        q += carry;
     }
 };
 
@@ -46,7 +51,9 @@ inline uint32_t Div255(uint32_t v) { return v / 255; }
 
 } // namespace
 
-uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a, Blend blend) {
+namespace {
+
+inline uint32_t Blended(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a, Blend blend) {
     uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff, da = d >> 24;
     if (blend != Blend::Premultiplied && a < 255) {
         r = Div255(r * a);
@@ -67,6 +74,102 @@ uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a, 
     return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+} // namespace
+
+uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a, Blend blend) {
+    return Blended(d, r, g, b, a, blend);
+}
+
+namespace {
+
+#if defined(__SSE2__)
+/// floor(x / 255) in each 16-bit lane, for x up to 255 * 255.
+inline __m128i Div255x8(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7); }
+
+/// Four RGBA texels as two registers of 16-bit lanes in the frame's order (blue, green, red, alpha).
+inline void Unpack(const uint8_t* in, __m128i& lo, __m128i& hi) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    lo = _mm_unpacklo_epi8(p, zero);
+    hi = _mm_unpackhi_epi8(p, zero);
+    lo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    hi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+inline __m128i Alphas(__m128i v) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+/// One row of texels times a colour, blended with premultiplying and dividing by 255.
+int ModulatedRow(const uint8_t* in, uint32_t* out, int w, Color8 mod) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i m = _mm_set_epi16(short(mod.a), short(mod.r), short(mod.g), short(mod.b), short(mod.a),
+                                    short(mod.r), short(mod.g), short(mod.b));
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    for (; i + 4 <= w; i += 4, in += 16) {
+        __m128i slo, shi;
+        Unpack(in, slo, shi);
+        slo = Div255x8(_mm_mullo_epi16(slo, m));
+        shi = Div255x8(_mm_mullo_epi16(shi, m));
+        __m128i alo = Alphas(slo), ahi = Alphas(shi);
+        // Colours times alpha; the alpha lane times 255 keeps it.
+        __m128i klo = _mm_or_si128(_mm_andnot_si128(alphaLane, alo), _mm_and_si128(alphaLane, full));
+        __m128i khi = _mm_or_si128(_mm_andnot_si128(alphaLane, ahi), _mm_and_si128(alphaLane, full));
+        slo = Div255x8(_mm_mullo_epi16(slo, klo));
+        shi = Div255x8(_mm_mullo_epi16(shi, khi));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+        dlo = Div255x8(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alo)));
+        dhi = Div255x8(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, ahi)));
+        __m128i r = _mm_packus_epi16(_mm_add_epi16(slo, dlo), _mm_add_epi16(shi, dhi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), r);
+    }
+#endif
+    return i;
+}
+
+/// One row blended the renderer's plain way: shifts by 8 bits, empty texels skipped, opaque ones copied.
+int PlainBlendRow(const uint8_t* in, uint32_t* out, int w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i w256 = _mm_set1_epi16(256);
+    for (; i + 4 <= w; i += 4, in += 16) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        __m128i alpha = _mm_srli_epi32(p, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        __m128i slo, shi;
+        Unpack(in, slo, shi);
+        __m128i alo = Alphas(slo), ahi = Alphas(shi);
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+        // Colours: (d * (256 - a) + s * a) >> 8; alpha: a + ((d * (255 - a)) >> 8).
+        __m128i clo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(w256, alo)), _mm_mullo_epi16(slo, alo)), 8);
+        __m128i chi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(w256, ahi)), _mm_mullo_epi16(shi, ahi)), 8);
+        __m128i xlo = _mm_add_epi16(alo, _mm_srli_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alo)), 8));
+        __m128i xhi = _mm_add_epi16(ahi, _mm_srli_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, ahi)), 8));
+        clo = _mm_or_si128(_mm_andnot_si128(alphaLane, clo), _mm_and_si128(alphaLane, xlo));
+        chi = _mm_or_si128(_mm_andnot_si128(alphaLane, chi), _mm_and_si128(alphaLane, xhi));
+        __m128i blended = _mm_packus_epi16(clo, chi);
+        // Empty texels keep the frame, opaque ones replace it.
+        __m128i src = _mm_packus_epi16(slo, shi);
+        __m128i empty = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+        __m128i r = _mm_or_si128(_mm_and_si128(opaque, src), _mm_andnot_si128(opaque, blended));
+        r = _mm_or_si128(_mm_and_si128(empty, d), _mm_andnot_si128(empty, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), r);
+    }
+#endif
+    return i;
+}
+
+} // namespace
+
 void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend) {
     const bool modColor = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255;
     const uint32_t mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
@@ -75,13 +178,18 @@ void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, 
         uint32_t* out = t.pixels + size_t(dy + row) * size_t(t.pitch) + size_t(dx);
         if (!modColor && !modAlpha) {
             if (!blend) {
-                for (int i = 0; i < w; ++i, in += 4) {
-                    out[i] = (uint32_t(in[3]) << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+                // Red and blue change places.
+                const auto* texels = reinterpret_cast<const uint32_t*>(in);
+                for (int i = 0; i < w; ++i) {
+                    const uint32_t p = texels[i];
+                    out[i] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
                 }
                 continue;
             }
             // Plain blending: shifts by 8 bits, opaque texels copied, red and blue side by side.
-            for (int i = 0; i < w; ++i, in += 4) {
+            const int done = PlainBlendRow(in, out, w);
+            in += size_t(done) * 4;
+            for (int i = done; i < w; ++i, in += 4) {
                 const uint32_t a = in[3];
                 if (a == 0) continue;
                 const uint32_t src = (a << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
@@ -98,7 +206,9 @@ void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, 
             }
             continue;
         }
-        for (int i = 0; i < w; ++i, in += 4) {
+        const int done = blend ? ModulatedRow(in, out, w, mod) : 0;
+        in += size_t(done) * 4;
+        for (int i = done; i < w; ++i, in += 4) {
             uint32_t r = in[0], g = in[1], b = in[2], a = in[3];
             if (modColor) r = Div255(r * mr), g = Div255(g * mg), b = Div255(b * mb);
             if (modAlpha) a = Div255(a * ma);
@@ -107,7 +217,7 @@ void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, 
             } else if (a == 255) {
                 out[i] = 0xff000000u | (r << 16) | (g << 8) | b;
             } else if (a != 0) {
-                out[i] = BlendPixel(out[i], r, g, b, a, Blend::Alpha);
+                out[i] = Blended(out[i], r, g, b, a, Blend::Alpha);
             }
         }
     }
@@ -241,7 +351,7 @@ void BlitTriangle(const Target& t, const Source& s, Corner c0, Corner c1, Corner
                 out[i] = 0xff000000u | (r << 16) | (g << 8) | b;
                 continue;
             }
-            out[i] = BlendPixel(out[i], r, g, b, a, blend);
+            out[i] = Blended(out[i], r, g, b, a, blend);
         }
     }
 }

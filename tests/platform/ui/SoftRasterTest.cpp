@@ -1,0 +1,117 @@
+// Drawing straight into the offscreen frame gives the same pixels as the renderer's own blitters
+// and triangle filler, on random pictures, for every combination of tint and blending.
+#include "ui/render/SoftRaster.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace ui::raster;
+
+struct Surfaces {
+    SDL_Surface* src;
+    SDL_Surface* dst;
+    std::vector<uint32_t> before;
+    Surfaces(int sw, int sh, int dw, int dh, uint32_t seed) {
+        src = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
+        dst = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+        std::mt19937 rng(seed);
+        auto* sp = static_cast<uint8_t*>(src->pixels);
+        for (int i = 0; i < sw * sh; ++i) {
+            for (int c = 0; c < 4; ++c) sp[i * 4 + c] = uint8_t(rng());
+            // Plenty of empty and opaque texels, as pictures have.
+            if (i % 5 == 0) sp[i * 4 + 3] = 0;
+            if (i % 7 == 0) sp[i * 4 + 3] = 255;
+        }
+        auto* dp = static_cast<uint32_t*>(dst->pixels);
+        for (int i = 0; i < dw * dh; ++i) dp[i] = uint32_t(rng());
+        before.assign(dp, dp + dw * dh);
+    }
+    ~Surfaces() {
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(dst);
+    }
+    Target target(std::vector<uint32_t>& frame) const {
+        return {frame.data(), dst->w, dst->w, dst->h, 0, 0, dst->w, dst->h};
+    }
+    Source source() const { return {static_cast<const uint8_t*>(src->pixels), src->pitch, src->w, src->h}; }
+    const uint32_t* sdl() const { return static_cast<const uint32_t*>(dst->pixels); }
+};
+
+struct CopyCase {
+    Color8 mod;
+    bool blend;
+};
+
+class RectCopy : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(RectCopy, MatchesTheRenderersBlit) {
+    const CopyCase c = GetParam();
+    Surfaces s(67, 41, 80, 50, 7);
+    SDL_SetSurfaceColorMod(s.src, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetSurfaceAlphaMod(s.src, c.mod.a);
+    SDL_SetSurfaceBlendMode(s.src, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_Rect from{3, 2, 61, 37}, to{9, 5, 61, 37};
+    ASSERT_EQ(SDL_BlitSurface(s.src, &from, s.dst, &to), 0);
+    std::vector<uint32_t> mine = s.before;
+    BlitRect(s.target(mine), s.source(), 3, 2, 9, 5, 61, 37, c.mod, c.blend);
+    int differing = 0;
+    for (size_t i = 0; i < mine.size(); ++i) differing += mine[i] != s.sdl()[i];
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TintsAndBlending, RectCopy,
+                         ::testing::Values(CopyCase{{255, 255, 255, 255}, true}, CopyCase{{255, 255, 255, 255}, false},
+                                           CopyCase{{255, 255, 255, 240}, true}, CopyCase{{200, 100, 37, 255}, true},
+                                           CopyCase{{200, 100, 37, 90}, true}, CopyCase{{200, 100, 37, 90}, false},
+                                           CopyCase{{255, 255, 255, 0}, true}));
+
+/// Random triangles through the software renderer's geometry and through BlitTriangle.
+TEST(Triangles, MatchTheRenderersTriangleFiller) {
+    Surfaces s(64, 48, 160, 120, 11);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(s.dst);
+    ASSERT_TRUE(renderer);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, s.src);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Rect clip{7, 5, 140, 100};
+    SDL_RenderSetClipRect(renderer, &clip);
+    std::vector<uint32_t> mine = s.before;
+    Target target = s.target(mine);
+    target.clipX = clip.x, target.clipY = clip.y, target.clipW = clip.w, target.clipH = clip.h;
+    std::mt19937 rng(5);
+    auto coord = [&](int range) { return float(int(rng() % uint32_t(range + 40)) - 20) + float(rng() % 4) * 0.25f; };
+    for (int t = 0; t < 300; ++t) {
+        SDL_Vertex v[3];
+        Corner c[3];
+        // Some triangles of one colour, some shaded from corner to corner.
+        SDL_Color shared{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), uint8_t(rng())};
+        if (t % 3 == 0) shared = {255, 255, 255, 255};
+        for (int k = 0; k < 3; ++k) {
+            v[k].position = {coord(160), coord(120)};
+            v[k].tex_coord = {float(rng() % 1000) / 999.0f, float(rng() % 1000) / 999.0f};
+            v[k].color = t % 4 == 1 ? SDL_Color{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), uint8_t(rng())} : shared;
+            c[k].x = int(v[k].position.x) * 2;
+            c[k].y = int(v[k].position.y) * 2;
+            c[k].u = int(v[k].tex_coord.x * float(s.src->w));
+            c[k].v = int(v[k].tex_coord.y * float(s.src->h));
+            c[k].color = {v[k].color.r, v[k].color.g, v[k].color.b, v[k].color.a};
+        }
+        // One triangle per call: the renderer would draw pairs that form a rectangle as a copy.
+        ASSERT_EQ(SDL_RenderGeometry(renderer, texture, v, 3, nullptr, 0), 0);
+        SDL_RenderFlush(renderer);
+        BlitTriangle(target, s.source(), c[0], c[1], c[2], Blend::Alpha);
+    }
+    int differing = 0;
+    for (size_t i = 0; i < mine.size(); ++i) differing += mine[i] != s.sdl()[i];
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+}
+
+} // namespace
