@@ -96,6 +96,7 @@ void ImagePass::ReadBackPass(const Material& m) {
     SDL_Renderer* r = _device.sdl();
     int w = _device.width(), h = _device.height();
     _device.SetClip(std::nullopt);
+    _device.Flush();
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!frame) return;
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {

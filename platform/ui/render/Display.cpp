@@ -82,6 +82,7 @@ void Display::Render() {
     if (!S().backend) return;
     DropCapture();
     FrameRenderer::DrawFrame(*S().device);
+    S().device->Flush();
     S().lastDrawCalls = S().device->drawCalls();
     if (!S().backend->offscreen()) {
         // Windows lose the back buffer on present: keep a copy only when someone asks (SaveFrame).
@@ -97,6 +98,7 @@ SDL_Surface* Capture() {
         // Draw the frame again and read it before presenting.
         UISystem::PrepareFrame();
         FrameRenderer::DrawFrame(*S().device);
+        S().device->Flush();
         S().capture = S().backend->ReadFrame();
         S().backend->Present();
     } else {

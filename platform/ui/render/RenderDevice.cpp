@@ -95,9 +95,27 @@ void RenderDevice::Clear(Color color) {
     _requestedClip.reset();
     _clipRect[0] = _clipRect[1] = 0, _clipRect[2] = _width, _clipRect[3] = _height;
     SDL_Color c = ToSdl(color);
+    _drawCalls = 0;
+    if (_frame) {
+        _pendingClear = 0xff000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
-    _drawCalls = 0;
+}
+
+void RenderDevice::Settle() {
+    if (!_pendingClear) return;
+    SDL_RenderFlush(_renderer);
+    const uint32_t value = *_pendingClear;
+    _pendingClear.reset();
+    auto* px = static_cast<uint32_t*>(_frame->pixels);
+    for (int y = 0; y < _frame->h; ++y) std::fill_n(px + size_t(y) * size_t(_frame->pitch / 4), _frame->w, value);
+}
+
+void RenderDevice::Flush() {
+    Settle();
+    SDL_RenderFlush(_renderer);
 }
 
 void RenderDevice::SetClip(const std::optional<Rect>& screenRect) {
@@ -202,6 +220,7 @@ void RenderDevice::DrawQuadVariant(const std::array<Vector2, 4>& corners, Textur
 void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* texture, Rect uv, Color color,
                                  TextureVariant variant, int blurRadius) {
     if (!texture) texture = Texture::White().get();
+    if (_frame) Settle();
     SDL_Texture* tex = blurRadius > 0 ? texture->BlurredTexture(_renderer, blurRadius) : texture->DeviceTexture(_renderer, variant);
     if (!tex) return;
     ++_drawCalls;
@@ -243,6 +262,19 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
             x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
         }
         SDL_FRect dst{x0, _height - y1, x1 - x0, y1 - y0};
+        if (texture == Texture::White().get() && _frame) {
+            // A plain rectangle, filled as the renderer fills (it keeps whole pixels).
+            Settle();
+            SDL_RenderFlush(_renderer);
+            int fx0 = std::max(int(dst.x), _clipRect[0]), fy0 = std::max(int(dst.y), _clipRect[1]);
+            int fx1 = std::min(int(dst.x) + std::max(int(dst.w), 1), _clipRect[0] + _clipRect[2]);
+            int fy1 = std::min(int(dst.y) + std::max(int(dst.h), 1), _clipRect[1] + _clipRect[3]);
+            fx0 = std::max(fx0, 0), fy0 = std::max(fy0, 0), fx1 = std::min(fx1, _width), fy1 = std::min(fy1, _height);
+            raster::Target target{static_cast<uint32_t*>(_frame->pixels), _frame->pitch / 4, _frame->w, _frame->h,
+                                  0, 0, _frame->w, _frame->h};
+            raster::FillRect(target, fx0, fy0, fx1 - fx0, fy1 - fy0, {sc.r, sc.g, sc.b, sc.a}, sc.a != 255);
+            return;
+        }
         if (texture == Texture::White().get()) {
             // A plain rectangle: a blended fill is far cheaper than stretching a texel.
             SDL_SetRenderDrawColor(_renderer, sc.r, sc.g, sc.b, sc.a);
@@ -390,6 +422,7 @@ bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const S
     if (dst.x >= _width || dst.y >= _height || dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.w <= 0 || dst.h <= 0) {
         return true;
     }
+    Settle();
     SDL_RenderFlush(_renderer);
     SDL_Rect clip{_clipRect[0], _clipRect[1], _clipRect[2], _clipRect[3]};
     SDL_SetClipRect(_frame, &clip);
@@ -440,6 +473,7 @@ bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const S
 
 void RenderDevice::Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* v, int vertexCount,
                             const int* indices, int indexCount) {
+    if (_frame) Settle();
     if (!_frame || !pixels || pixels->format->BytesPerPixel != 4) {
         SDL_RenderGeometry(_renderer, device, v, vertexCount, indices, indexCount);
         return;

@@ -42,7 +42,11 @@ public:
     /// Counts draw calls since the last Clear (for benchmarks and tests).
     int drawCalls() const { return _drawCalls; }
 
+    /// Clears the frame to an opaque colour (done when the next drawing needs it, so a clear that
+    /// another replaces costs nothing).
     void Clear(engine::Color color);
+    /// Carries out what is pending, so the frame holds everything drawn so far.
+    void Flush();
     /// Restricts drawing to a screen rectangle; nullopt draws everywhere.
     void SetClip(const std::optional<engine::Rect>& screenRect);
     const std::optional<engine::Rect>& clip() const { return _clip; }
@@ -75,6 +79,8 @@ private:
     SDL_Renderer* _renderer;
     SDL_Surface* _frame;
     int _clipRect[4] = {0, 0, 0, 0}; // x, y (from the top), w, h in the frame
+    void Settle();
+    std::optional<uint32_t> _pendingClear; // ARGB
     struct Stretched;
     std::unique_ptr<Stretched> _stretched;
     int _width;

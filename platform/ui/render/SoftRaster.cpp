@@ -223,6 +223,26 @@ void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, 
     }
 }
 
+void FillRect(const Target& t, int x, int y, int w, int h, Color8 c, bool blend) {
+    if (w <= 0 || h <= 0) return;
+    if (!blend || c.a == 255) {
+        const uint32_t value = (uint32_t(blend ? 255 : c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        for (int row = 0; row < h; ++row) std::fill_n(t.pixels + size_t(y + row) * size_t(t.pitch) + size_t(x), w, value);
+        return;
+    }
+    // The colour premultiplied once, then each pixel scaled by what is left.
+    const uint32_t a = c.a, k = 255 - a;
+    const uint32_t r = Div255(c.r * a), g = Div255(c.g * a), b = Div255(c.b * a);
+    for (int row = 0; row < h; ++row) {
+        uint32_t* out = t.pixels + size_t(y + row) * size_t(t.pitch) + size_t(x);
+        for (int i = 0; i < w; ++i) {
+            const uint32_t d = out[i];
+            out[i] = ((Div255(k * (d >> 24)) + a) << 24) | ((Div255(k * ((d >> 16) & 0xff)) + r) << 16) |
+                     ((Div255(k * ((d >> 8) & 0xff)) + g) << 8) | (Div255(k * (d & 0xff)) + b);
+        }
+    }
+}
+
 void BlitTriangle(const Target& t, const Source& s, Corner c0, Corner c1, Corner c2, Blend blend) {
     if (!t.pixels || !s.pixels || s.width <= 0 || s.height <= 0) return;
     int area = Cross(c0, c1, c2.x, c2.y);

@@ -46,6 +46,9 @@ void BlitTriangle(const Target& target, const Source& source, Corner c0, Corner 
 void BlitRect(const Target& target, const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod,
               bool blend);
 
+/// Fills a rectangle (inside the frame) with a colour, replacing the pixels or blended over them.
+void FillRect(const Target& target, int x, int y, int w, int h, Color8 color, bool blend);
+
 /// Blends one source texel (r, g, b, a after modulation) over a frame pixel the way the frame's
 /// blitters do.
 uint32_t BlendPixel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a, Blend blend);

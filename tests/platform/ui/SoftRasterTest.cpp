@@ -72,6 +72,27 @@ INSTANTIATE_TEST_SUITE_P(TintsAndBlending, RectCopy,
                                            CopyCase{{200, 100, 37, 90}, true}, CopyCase{{200, 100, 37, 90}, false},
                                            CopyCase{{255, 255, 255, 0}, true}));
 
+TEST(RectFill, MatchesTheRenderersFillInEveryBlending) {
+    for (uint8_t alpha : {uint8_t(255), uint8_t(200), uint8_t(17), uint8_t(0)}) {
+        for (bool blend : {true, false}) {
+            Surfaces s(1, 1, 64, 40, alpha);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(s.dst);
+            ASSERT_TRUE(renderer);
+            SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 201, 77, 13, alpha);
+            SDL_Rect r{5, 3, 50, 31};
+            SDL_RenderFillRect(renderer, &r);
+            SDL_RenderFlush(renderer);
+            std::vector<uint32_t> mine = s.before;
+            FillRect(s.target(mine), 5, 3, 50, 31, {201, 77, 13, alpha}, blend);
+            int differing = 0;
+            for (size_t i = 0; i < mine.size(); ++i) differing += mine[i] != s.sdl()[i];
+            EXPECT_EQ(differing, 0) << "alpha " << int(alpha) << (blend ? " blended" : " replacing");
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+}
+
 /// Random triangles through the software renderer's geometry and through BlitTriangle.
 TEST(Triangles, MatchTheRenderersTriangleFiller) {
     Surfaces s(64, 48, 160, 120, 11);
