@@ -15,6 +15,7 @@
 #include "static-server/StaticServer.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/Wav.h"
 #include "ui/SpriteAtlas.h"
 
 #include <SDL.h>
@@ -53,30 +54,6 @@ void WritePng(const fs::path& path, int width, int height, SDL_Color color) {
     SDL_FreeSurface(s);
 }
 
-void PutLE(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
-}
-
-/// A 16-bit mono PCM WAV of `seconds` of a quiet square wave.
-std::string Wav(float seconds, uint32_t rate = 22050) {
-    auto samples = uint32_t(seconds * float(rate));
-    std::string data;
-    for (uint32_t i = 0; i < samples; ++i) PutLE(data, (i / 50) % 2 ? 0x0400 : 0xfc00, 2);
-    std::string wav = "RIFF";
-    PutLE(wav, 36 + uint32_t(data.size()), 4);
-    wav += "WAVEfmt ";
-    PutLE(wav, 16, 4);
-    PutLE(wav, 1, 2); // PCM
-    PutLE(wav, 1, 2); // mono
-    PutLE(wav, rate, 4);
-    PutLE(wav, rate * 2, 4);
-    PutLE(wav, 2, 2);
-    PutLE(wav, 16, 2);
-    wav += "data";
-    PutLE(wav, uint32_t(data.size()), 4);
-    return wav + data;
-}
-
 /// The doll skeleton of the fixtures, with its atlas and page renamed so that every file of the
 /// bundle has an address of its own.
 std::string DollSkeleton() {
@@ -106,7 +83,7 @@ protected:
         WritePng(book / "items-sheet.png", 64, 32, {200, 30, 30, 255});
         WriteFile(book / "items.spriteatlas.json", R"({"texture": "items-sheet.png", "pixelsPerUnit": 32,
             "sprites": [{"name": "key", "rect": [0, 0, 32, 32]}, {"name": "ring", "rect": [32, 0, 32, 32]}]})");
-        WriteFile(book / "Sounds/knock.wav", Wav(0.5f));
+        WriteFile(book / "Sounds/knock.wav", testsupport::SquareWaveWav(0.5f));
         WriteFile(book / "door.controller.json", ReadAll(fs::path(HOUSE_FIXTURES_DIR) / "anim" / "door.json"));
         WriteFile(book / "Characters/doll.skeleton.json", DollSkeleton());
         WriteFile(book / "Characters/doll-atlas.atlas.json", DollAtlas());
@@ -114,7 +91,7 @@ protected:
         WriteFile(book / "Characters/hero.template.json", R"({"builder": "Figure", "name": "Hero", "data": {
             "role": "lead", "skeleton": "doll.skeleton.json", "skin": "body/base",
             "controller": "../door.controller.json", "voice": "hero-voice.wav"}})");
-        WriteFile(book / "Characters/hero-voice.wav", Wav(0.25f));
+        WriteFile(book / "Characters/hero-voice.wav", testsupport::SquareWaveWav(0.25f));
         WriteFile(book / "bundle.json", R"({"guids": {"Characters/hero.template.json": "b1-character-hero"}})");
         // Damaged or mismatched entries.
         WriteFile(book / "broken.wav", "RIFF....WAVEnothing");

@@ -8,6 +8,7 @@
 #include "net/CurlMulti.h"
 #include "static-server/StaticServer.h"
 #include "support/TempDir.h"
+#include "support/Wav.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ public:
         WriteFile(src / "characters" / "anna.template.json", R"({"builder": "Labelled", "name": "Anna", "data": {"label": "hero"}})");
         WriteFile(src / "characters" / "bob.template.json", R"({"builder": "Labelled", "name": "Bob", "data": {"label": "friend"}})");
         WriteFile(src / "characters" / "bundle.json", R"({"dependencies": ["shared"]})");
-        WriteFile(src / "sounds" / "beep.wav", "RIFF");
-        WriteFile(src / "sounds" / "theme.wav", "RIFF");
+        WriteFile(src / "sounds" / "beep.wav", testsupport::SquareWaveWav(2.0f));
+        WriteFile(src / "sounds" / "theme.wav", testsupport::SquareWaveWav(2.0f));
         catalogue = bundletool::BuildBundles(src.path(), out.path());
         assets::TemplateBuilders::Register("Labelled", [](engine::GameObject& root, const nlohmann::json& data, const assets::AssetSource&) {
             root.AddComponent<Label>()->text = data.value("label", "");

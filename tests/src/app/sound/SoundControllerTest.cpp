@@ -5,6 +5,7 @@
 #include "../assets/ContentServer.h"
 #include "assets/Addressables.h"
 #include "audio/AudioSystem.h"
+#include "loaders/Loaders.h"
 #include "support/EngineTest.h"
 #include "ui/Button.h"
 
@@ -54,11 +55,10 @@ protected:
         }
         return volumes;
     }
-    /// Serves clips by address: every entry of the "sounds" bundle loads as a 2 s silent clip.
+    /// Serves clips by address through the loaders the game registers: the "sounds" bundle holds
+    /// two 2 s WAV files.
     void ServeClips() {
-        assets::AssetLoaders::Register<audio::AudioClip>("AudioClip", [](const assets::AssetSource& source) {
-            return audio::AudioClip::CreateSilent(source.address, 2.0f);
-        });
+        loaders::RegisterAll();
         ASSERT_TRUE(content.server->Start());
         auto init = assets::Addressables::Initialize({content.Url("/content/catalogue.json"), "", cache.path()});
         ASSERT_TRUE(apptest::StepUntil([&] { return init.IsDone(); }));
