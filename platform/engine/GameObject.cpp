@@ -13,6 +13,8 @@ GameObject::GameObject(std::string n) {
 }
 
 GameObject::~GameObject() {
+    // A tree deleted without the engine's teardown still ends its tasks while it is whole.
+    ObjectSystem::EndTasks(*this);
     // Children first, then components in reverse: handles read empty from here on.
     while (!_children.empty()) {
         _children.pop_back();
@@ -89,6 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Cloner cloner, bool replac
         previous->_gameObject = nullptr;
         previous.reset();
         oldAnchor->object = fresh;
+        oldAnchor->tasks.gone = false; // the anchor lives on with the new transform
         const_cast<std::shared_ptr<ObjectAnchor>&>(fresh->anchor()) = oldAnchor;
         return;
     }

@@ -22,13 +22,9 @@ Object::Object(const Object& other) : name(other.name), _instanceId(g_nextInstan
 }
 
 Object::~Object() {
+    // The engine ends the tasks when destruction begins; this catches an object deleted otherwise.
     _anchor->object = nullptr;
-    auto tasks = std::move(_anchor->boundTasks);
-    for (auto& weak : tasks) {
-        if (auto core = weak.lock()) {
-            TaskScheduler::Cancel(core);
-        }
-    }
+    _anchor->tasks.End();
 }
 
 void Object::Destroy(Object* obj, float delaySeconds) {

@@ -4,6 +4,8 @@
 // An object is owned by the engine (a scene owns its game objects, a game object its components and
 // children). Code that keeps an object across frames keeps an ObjectRef, which reads empty once the
 // object is destroyed. Destroy() takes effect at the end of the frame; DestroyImmediate() at once.
+#include "engine/Task.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,12 +16,11 @@
 namespace engine {
 
 class Object;
-struct TaskCore;
 
 /// Shared between an object and its handles; `object` turns null when the object is destroyed.
 struct ObjectAnchor {
     Object* object = nullptr;
-    std::vector<std::weak_ptr<TaskCore>> boundTasks; // tasks cancelled when the object goes
+    TaskOwnerState tasks; // the tasks bound to the object, ended when its destruction begins
 };
 
 class Object {

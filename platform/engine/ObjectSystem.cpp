@@ -161,9 +161,21 @@ void ObjectSystem::FlushDeferred() {
     }
 }
 
+void ObjectSystem::EndTasks(GameObject& go) {
+    go.anchor()->tasks.End();
+    for (size_t i = 0; i < go._components.size(); ++i) go._components[i]->anchor()->tasks.End();
+    for (size_t i = 0; i < go._children.size(); ++i) EndTasks(*go._children[i]);
+}
+
+// Tasks go first, so no frame of the tree is destroyed after a callback or destructor of it has run.
 void ObjectSystem::TearDown(GameObject& go) {
+    EndTasks(go);
+    TearDownTree(go);
+}
+
+void ObjectSystem::TearDownTree(GameObject& go) {
     for (size_t i = go._children.size(); i-- > 0;) {
-        TearDown(*go._children[i]);
+        TearDownTree(*go._children[i]);
     }
     go._activeInHierarchy = false;
     for (size_t i = go._components.size(); i-- > 0;) {
@@ -242,6 +254,7 @@ void ObjectSystem::DestroyNow(Object& obj) {
         c->_pendingDestroy = false;
         return;
     }
+    c->anchor()->tasks.End();
     DisableComponent(*c);
     if (c->_awoken) {
         c->_awoken = false;

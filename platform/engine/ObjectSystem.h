@@ -17,8 +17,11 @@ public:
 
     static void QueueDestroy(Object& obj, float delaySeconds);
     static void DestroyNow(Object& obj);
-    /// Runs OnDisable/OnDestroy for a tree, children first in reverse sibling order (no deletion).
+    /// Runs OnDisable/OnDestroy for a tree, children first in reverse sibling order (no deletion),
+    /// after ending the tasks bound to any object of the tree.
     static void TearDown(GameObject& go);
+    /// Cancels the tasks bound to the objects of a tree (the objects still intact) and marks them gone.
+    static void EndTasks(GameObject& go);
     /// Takes the object out of its owner (parent, scene or template store) and hands back ownership.
     static std::unique_ptr<GameObject> Detach(GameObject& go);
 
@@ -50,6 +53,7 @@ private:
     static void Compact();
     static void DisableComponent(Component& c);
     static void MarkPending(GameObject& go);
+    static void TearDownTree(GameObject& go);
 };
 
 } // namespace engine

@@ -41,6 +41,16 @@ Queues& Q() {
     return *queues;
 }
 
+void CancelNow(const std::shared_ptr<TaskCore>& core);
+
+// The child a cancelled task was waiting for goes too, unless another task waits for it or a handle
+// outside the cancelled frame (whose handles are gone by now) still holds it.
+void CancelAbandoned(const std::shared_ptr<TaskCore>& child, const TaskCore* parent) {
+    std::erase_if(child->continuations, [parent](const std::shared_ptr<TaskCore>& c) { return c.get() == parent; });
+    if (child->done || !child->handle || child->handles > 0 || !child->continuations.empty()) return;
+    CancelNow(child);
+}
+
 void CancelNow(const std::shared_ptr<TaskCore>& core) {
     std::shared_ptr<TaskCore> keep = core;
     if (keep->done) return;
@@ -49,12 +59,15 @@ void CancelNow(const std::shared_ptr<TaskCore>& core) {
         return;
     }
     std::coroutine_handle<> h = keep->handle;
+    std::shared_ptr<TaskCore> child = keep->awaiting.lock();
+    keep->awaiting.reset();
     keep->handle = {};
     keep->canceled = true;
     keep->observed = true;
     keep->error = std::make_exception_ptr(TaskCanceledException());
     if (h) h.destroy();
     keep->Finish();
+    if (child) CancelAbandoned(child, keep.get());
 }
 
 void Resume(const std::shared_ptr<TaskCore>& core) {
@@ -93,9 +106,31 @@ void TaskCore::Finish() {
 }
 
 bool TaskCore::IsOwnerGone() const {
-    if (!hasOwner) return false;
-    auto anchor = owner.lock();
-    return !anchor || anchor->object == nullptr;
+    for (const auto& weak : owners) {
+        auto owner = weak.lock();
+        if (!owner || owner->gone) return true;
+    }
+    return false;
+}
+
+void TaskOwnerState::CancelTasks() {
+    // Cancelling runs frame destructors, which may bind or cancel more: loop until none is left.
+    while (!tasks.empty()) {
+        auto batch = std::move(tasks);
+        tasks.clear();
+        for (auto& weak : batch) {
+            if (auto core = weak.lock()) TaskScheduler::Cancel(core);
+        }
+    }
+}
+
+size_t TaskOwnerState::pendingCount() const {
+    size_t n = 0;
+    for (const auto& weak : tasks) {
+        auto core = weak.lock();
+        n += core && !core->done ? 1 : 0;
+    }
+    return n;
 }
 
 void TaskScheduler::Post(std::shared_ptr<TaskCore> core) { Q().ready.push_back(std::move(core)); }
@@ -121,9 +156,20 @@ void TaskScheduler::Cancel(const std::shared_ptr<TaskCore>& core) {
 }
 
 void TaskScheduler::BindOwner(const std::shared_ptr<TaskCore>& core, const Object& owner) {
-    core->owner = owner.anchor();
-    core->hasOwner = true;
-    auto& bound = owner.anchor()->boundTasks;
+    const std::shared_ptr<ObjectAnchor>& anchor = owner.anchor();
+    BindOwner(core, std::shared_ptr<TaskOwnerState>(anchor, &anchor->tasks));
+}
+
+void TaskScheduler::BindOwner(const std::shared_ptr<TaskCore>& core, const TaskScope& owner) {
+    BindOwner(core, owner.ownerState());
+}
+
+void TaskScheduler::BindOwner(const std::shared_ptr<TaskCore>& core, const std::shared_ptr<TaskOwnerState>& owner) {
+    for (const auto& existing : core->owners) {
+        if (existing.lock() == owner) return;
+    }
+    core->owners.push_back(owner);
+    auto& bound = owner->tasks;
     if (bound.size() >= 16 && (bound.size() & (bound.size() - 1)) == 0) {
         std::erase_if(bound, [](const std::weak_ptr<TaskCore>& w) {
             auto c = w.lock();

@@ -5,10 +5,26 @@
 // by the frame loop (the task phase of Application::Step). Awaitables: another Task, Delay, NextFrame,
 // EndOfFrame, WaitUntil/WaitWhile, WhenAll, and TaskCompletionSource for callback-style operations.
 //
-// Ownership: a coroutine that is a member function of an engine object (or whose first parameter is
-// one) is bound to that object; it never resumes after the object is destroyed: its frame is destroyed
-// and its awaiters see TaskCanceledException. An exception nobody observes is logged when the last
-// Task handle goes.
+// Ownership: a task bound to an owner never resumes once the owner goes; its frame is destroyed and
+// its awaiters see TaskCanceledException. An owner is an engine object or a TaskScope.
+// - A coroutine is bound at its start to every owner among its parameters, in any position, by
+//   reference or pointer: the object of a member coroutine (an engine object, or a class derived from
+//   TaskScope), a `Graphic*` second parameter, a `TaskScope&`. An object passed only as a target binds
+//   too: the flow stops when it goes (pass an ObjectRef to outlive it).
+// - What the parameters do not show (a lambda capturing a component or `this`) is bound by hand
+//   before it can resume: `[this]() -> Task<void> {...}().BindTo(*this)`, or `scope.Start(task)`.
+// - A TaskScope lets a plain class (a scenario, a service) own its flows: hold one as the class's
+//   last member, so it cancels them before the other members go, and start them with Start; or
+//   derive from it, which binds every member coroutine (its destructor then runs after the derived
+//   members are gone: a class whose frames hold locals that touch members on destruction calls
+//   CancelAll() in its own destructor).
+// - An engine object's tasks are cancelled when its destruction begins (Destroy at the end of the
+//   frame, DestroyImmediate, a scene unload), before OnDisable/OnDestroy and before any destructor.
+// - Cancelling a task cancels the child task it awaits, unless another task awaits that child too or
+//   a Task handle outside the cancelled frame still holds it (a stored or shared task keeps running).
+// - A cancellation that reaches an awaiter and is not caught cancels the awaiter too (IsCanceled,
+//   not IsFaulted) and is never logged. Any other exception nobody observes is logged when the last
+//   Task handle goes.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -22,11 +38,27 @@
 namespace engine {
 
 class Object;
-struct ObjectAnchor;
+class TaskScope;
+struct TaskCore;
 
 class TaskCanceledException : public std::runtime_error {
 public:
     TaskCanceledException() : std::runtime_error("A task was canceled.") {}
+};
+
+/// What an owner (an engine object's anchor, a TaskScope) shares with the tasks bound to it.
+struct TaskOwnerState {
+    bool gone = false;  // set when the owner's destruction begins
+    std::vector<std::weak_ptr<TaskCore>> tasks;
+
+    /// Cancels the unfinished tasks bound so far; the owner stays usable.
+    void CancelTasks();
+    /// Marks the owner gone and cancels its tasks; a task bound later never resumes.
+    void End() {
+        gone = true;
+        CancelTasks();
+    }
+    size_t pendingCount() const;
 };
 
 /// State shared by a task's handles, its coroutine frame (when it has one) and the scheduler.
@@ -44,8 +76,9 @@ struct TaskCore {
     bool observed = false;
     std::exception_ptr error;
     std::vector<std::shared_ptr<TaskCore>> continuations;
-    std::weak_ptr<ObjectAnchor> owner;
-    bool hasOwner = false;
+    std::vector<std::weak_ptr<TaskOwnerState>> owners;
+    std::weak_ptr<TaskCore> awaiting;  // the task this one is suspended on
+    int handles = 0;                   // Task handles that refer to this state
 
     /// Marks the task finished and hands its awaiters to the scheduler.
     void Finish();
@@ -63,8 +96,10 @@ public:
     static void AddWaitUntil(std::shared_ptr<TaskCore> core, std::function<bool()> predicate);
     /// Destroys the task's frame (at once when suspended, at its next suspension when running).
     static void Cancel(const std::shared_ptr<TaskCore>& core);
-    /// Binds a task to an owner object: it is cancelled when the object is destroyed.
+    /// Binds a task to an owner: it is cancelled when the owner goes.
     static void BindOwner(const std::shared_ptr<TaskCore>& core, const Object& owner);
+    static void BindOwner(const std::shared_ptr<TaskCore>& core, const TaskScope& owner);
+    static void BindOwner(const std::shared_ptr<TaskCore>& core, const std::shared_ptr<TaskOwnerState>& owner);
 
     static void RunTaskPhase();
     static void RunEndOfFramePhase();
@@ -112,6 +147,7 @@ struct TrackedAwaiter {
     }
     decltype(auto) await_resume() {
         core->running = true;
+        core->awaiting.reset();
         return inner.await_resume();
     }
 };
@@ -141,12 +177,19 @@ protected:
         c->handle = h;
         c->running = true;
     }
-    template <class First, class... Rest>
-    static const Object* FindOwner(First& first, Rest&...) {
-        if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<First>>) {
-            return &first;
-        } else {
-            return nullptr;
+    template <class D>
+    static constexpr bool kIsOwner = std::is_base_of_v<Object, D> || std::is_base_of_v<TaskScope, D>;
+
+    // Binds the task to one parameter when it is an owner, by reference or by pointer.
+    template <class A>
+    static void BindIfOwner(const std::shared_ptr<TaskCore>& c, A& arg) {
+        using D = std::remove_cvref_t<A>;
+        if constexpr (std::is_pointer_v<D>) {
+            if constexpr (kIsOwner<std::remove_cv_t<std::remove_pointer_t<D>>>) {
+                if (arg) TaskScheduler::BindOwner(c, *arg);
+            }
+        } else if constexpr (kIsOwner<D>) {
+            TaskScheduler::BindOwner(c, arg);
         }
     }
 };
@@ -174,7 +217,9 @@ struct TaskAwaiter {
     bool await_ready() const { return state->done; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        state->continuations.push_back(detail::CoreOf(h));
+        auto awaiter = detail::CoreOf(h);
+        awaiter->awaiting = state;
+        state->continuations.push_back(std::move(awaiter));
     }
     T await_resume() {
         state->observed = true;
@@ -198,12 +243,12 @@ template <class T, class P>
 struct TaskPromise : PromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 
+    // The coroutine's parameters (a member coroutine's object first): each owner among them binds it.
     TaskPromise() = default;
-    template <class First, class... Rest>
-    TaskPromise(First& first, Rest&... rest) {
-        if (const Object* owner = FindOwner(first, rest...)) {
-            TaskScheduler::BindOwner(state, *owner);
-        }
+    template <class... Args>
+        requires(sizeof...(Args) > 0)
+    explicit TaskPromise(Args&... args) {
+        (BindIfOwner(state, args), ...);
     }
 
     std::shared_ptr<TaskCore> core() const override { return state; }
@@ -212,7 +257,15 @@ struct TaskPromise : PromiseBase {
         return Task<T>(state);
     }
     FinalAwaiter final_suspend() noexcept { return {state}; }
-    void unhandled_exception() { state->error = std::current_exception(); }
+    void unhandled_exception() {
+        state->error = std::current_exception();
+        try {
+            throw;
+        } catch (const TaskCanceledException&) {
+            state->canceled = true; // a cancellation passed on, not a fault
+        } catch (...) {
+        }
+    }
 };
 
 } // namespace detail
@@ -230,7 +283,25 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
+    explicit Task(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) { Hold(); }
+    Task(const Task& other) : _state(other._state) { Hold(); }
+    Task(Task&& other) noexcept : _state(std::move(other._state)) {}
+    Task& operator=(const Task& other) {
+        if (this != &other) {
+            Release();
+            _state = other._state;
+            Hold();
+        }
+        return *this;
+    }
+    Task& operator=(Task&& other) noexcept {
+        if (this != &other) {
+            Release();
+            _state = std::move(other._state);
+        }
+        return *this;
+    }
+    ~Task() { Release(); }
 
     bool valid() const { return _state != nullptr; }
     bool IsCompleted() const { return _state && _state->done; }
@@ -258,10 +329,52 @@ public:
     }
     const std::shared_ptr<TaskState<T>>& state() const { return _state; }
 
+    /// Binds the task to one more owner (an engine object or a TaskScope): it is cancelled when that
+    /// owner goes. For owners the parameters do not show, such as a lambda's captures; call it before
+    /// the next frame. Returns this task.
+    template <class Owner>
+    Task BindTo(const Owner& owner) const {
+        if (_state && !_state->done) TaskScheduler::BindOwner(_state, owner);
+        return *this;
+    }
+
     TaskAwaiter<T> operator co_await() const { return {_state}; }
 
 private:
+    void Hold() {
+        if (_state) ++_state->handles;
+    }
+    void Release() {
+        if (_state) --_state->handles;
+        _state.reset();
+    }
     std::shared_ptr<TaskState<T>> _state;
+};
+
+/// Owns tasks for a plain class: what is bound to it is cancelled when the scope is destroyed (or on
+/// CancelAll). Hold it as the class's last member and start flows with Start, or derive from it so
+/// every member coroutine is bound (see the ownership notes at the top of this file). A copy owns
+/// nothing.
+class TaskScope {
+public:
+    TaskScope() : _owner(std::make_shared<TaskOwnerState>()) {}
+    TaskScope(const TaskScope&) : TaskScope() {}
+    TaskScope& operator=(const TaskScope&) = delete;
+    ~TaskScope() { _owner->End(); }
+
+    /// Binds `task` to this scope and returns it.
+    template <class T>
+    Task<T> Start(Task<T> task) const {
+        return task.BindTo(*this);
+    }
+    /// Cancels every unfinished task bound so far; tasks started later are owned as usual.
+    void CancelAll() const { _owner->CancelTasks(); }
+    /// Unfinished tasks bound to the scope.
+    size_t pendingCount() const { return _owner->pendingCount(); }
+    const std::shared_ptr<TaskOwnerState>& ownerState() const { return _owner; }
+
+private:
+    std::shared_ptr<TaskOwnerState> _owner;
 };
 
 template <>

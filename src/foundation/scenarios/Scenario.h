@@ -5,6 +5,9 @@
 // first clears stateDisposables (the subscriptions of the state being left), then the binding of
 // IObservableExtensions::SubscribeGlobalStateScenario changes the state properties, which starts the
 // next scenario's Run synchronously, before the Execute call returns.
+//
+// A scenario owns its flows: every member coroutine (Run and what it starts, awaited or not) is bound
+// to the scenario's task scope and never resumes once the scenario is destroyed.
 #include "engine/Task.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveCommand.h"
@@ -12,7 +15,7 @@
 namespace Harrowby_::Fizzick {
 
 template <class T>
-class Scenario {
+class Scenario : public engine::TaskScope {
 public:
     virtual ~Scenario() = default;
     /// Carries out one run; the task completes when the run is over. Bindings never await it.

@@ -275,3 +275,22 @@ TEST_F(StartupScenarioTest, WithoutASplashTheStartupGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartupScenarioTest, AStartupDestroyedWhileANoticeIsOpenNeverResumes) {
+    network.statics.script = {InitStatus::NoConnection};
+    auto scenario = std::make_unique<StartupScenario>();
+    scenario->Setup(info, network, bus, config, loading, profile, settings, *error, *warning, *skip);
+    engine::Task<void> run = scenario->Run(States::Startup);
+    Step(3);
+    ASSERT_EQ(info.shown.size(), 1u);
+    scenario.reset();
+    info.Ok();
+    Step(120, 0.02);
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_EQ(network.statics.calls, 1);
+    EXPECT_EQ(menuLoads, 0);
+}
+
+} // namespace

@@ -166,3 +166,63 @@ TEST(ScenarioBindingTest, SubscribeScenarioRunsOnEveryValue) {
 }
 
 } // namespace
+
+namespace {
+
+// Waits for a command it is given, then for a second; notes each step in itself.
+class WaitingScenario : public GlobalStateScenario<States> {
+public:
+    explicit WaitingScenario(rx::ReactiveCommand<>& go) : go(&go) {}
+    engine::Task<void> Run(States) override {
+        co_await *go;
+        Note("went");
+        (void)Later();
+    }
+    engine::Task<void> Later() {
+        co_await engine::Delay(1);
+        Note("later");
+    }
+    void Note(const std::string& step) {
+        steps.push_back(step);
+        ++resumes;
+    }
+    rx::ReactiveCommand<>* go;
+    std::vector<std::string> steps;
+    static inline int resumes = 0;
+};
+
+class ScenarioLifetimeTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WaitingScenario::resumes = 0;
+    }
+};
+
+TEST_F(ScenarioLifetimeTest, AScenarioDestroyedMidRunNeverResumes) {
+    rx::ReactiveCommand<> go;
+    auto scenario = std::make_unique<WaitingScenario>(go);
+    engine::Task<void> run = scenario->Run(States::Startup);
+    Step();
+    scenario.reset();
+    go.Execute();
+    Step(3);
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_EQ(WaitingScenario::resumes, 0);
+}
+
+TEST_F(ScenarioLifetimeTest, AFlowStartedAndLeftByTheScenarioEndsWithIt) {
+    rx::ReactiveCommand<> go;
+    auto scenario = std::make_unique<WaitingScenario>(go);
+    engine::Task<void> run = scenario->Run(States::Startup);
+    go.Execute();
+    Step();
+    ASSERT_EQ(scenario->steps, std::vector<std::string>{"went"});
+    EXPECT_EQ(scenario->pendingCount(), 1u);
+    scenario.reset();
+    Step(120);
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(WaitingScenario::resumes, 1);
+}
+
+} // namespace
