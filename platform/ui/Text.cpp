@@ -168,9 +168,17 @@ void BlitGlyph(SDL_Surface* dst, SDL_Surface* glyph, int dx, int dy, Color tint)
 
 } // namespace
 
-void Text::Rasterise(float rectW, float rectH, float scale) {
+bool Text::HasTaggedRuns() const {
+    for (const PlacedGlyph& g : layout().glyphs()) {
+        if (g.tinted) return true;
+    }
+    return false;
+}
+
+void Text::Rasterise(float rectW, float rectH, float scale, Color untagged) {
     _texture.reset();
     _textureValid = true;
+    _textureForColor = untagged;
     _textureForSize = {rectW, rectH};
     _textureForVisible = _visible;
     _textureForScale = scale;
@@ -213,7 +221,7 @@ void Text::Rasterise(float rectW, float rectH, float scale) {
             const Glyph& glyph = Fonts::GetGlyph(font, g.cp);
             if (!glyph.surface) continue;
             BlitGlyph(s, glyph.surface, int(std::lround((g.x + offsets[li] - minX) * scale)) + margin,
-                      int(std::lround(g.top * scale)), g.tinted ? g.color : Color::white());
+                      int(std::lround(g.top * scale)), g.tinted ? g.color : untagged);
             any = true;
         }
     }
@@ -234,13 +242,17 @@ void Text::Draw(UIDrawContext& ctx) {
     if (c.a <= 0.001f) return;
     Rect r = rt->rect();
     float scale = ctx.scale > 0.01f ? ctx.scale : 1.0f;
+    // Untagged runs in white are tinted when drawn; with tags the label's colour is baked in.
+    const bool tagged = HasTaggedRuns();
+    const Color untagged = tagged ? Color{c.r, c.g, c.b, 1} : Color::white();
     if (!_textureValid || _textureForSize.x != r.width || _textureForSize.y != r.height || _textureForVisible != _visible ||
-        _textureForScale != scale) {
-        Rasterise(r.width, r.height, scale);
+        _textureForScale != scale || _textureForColor != untagged) {
+        Rasterise(r.width, r.height, scale, untagged);
     }
     if (!_texture) return;
     Rect local{r.xMin() + _textureRect.x, r.yMax() + _textureRect.y, _textureRect.width, _textureRect.height};
-    ctx.device.DrawQuad(ScreenCorners(local), _texture.get(), {0, 0, 1, 1}, c, material.get());
+    ctx.device.DrawQuad(ScreenCorners(local), _texture.get(), {0, 0, 1, 1}, tagged ? Color{1, 1, 1, c.a} : c,
+                        material.get());
 }
 
 } // namespace ui

@@ -3,8 +3,9 @@
 //
 // The laid-out text is rasterised at the canvas's pixel scale into one texture, kept until the text,
 // its style, its size, the scale or the number of revealed characters changes, so a static label
-// costs one unscaled blit per frame. Tag colours
-// are baked in; `color` tints the whole label.
+// costs one unscaled blit per frame. Runs in a colour tag keep their own colour; the label's colour
+// (times its tint) colours the other runs and its alpha fades them all. A label with colour tags
+// bakes both into its picture and is rasterised again when its colour changes.
 #include "ui/Graphic.h"
 #include "ui/LayoutElement.h"
 #include "ui/TextLayout.h"
@@ -66,7 +67,8 @@ private:
     void Invalidate(bool layoutChanged);
     void EnsureParsed() const;
     float WrapWidth() const;
-    void Rasterise(float rectWidth, float rectHeight, float scale);
+    void Rasterise(float rectWidth, float rectHeight, float scale, engine::Color untagged);
+    bool HasTaggedRuns() const;
 
     std::string _text;
     TextLayoutSettings _settings;
@@ -88,6 +90,7 @@ private:
     engine::Vector2 _textureForSize{-1, -1};
     int _textureForVisible = -2;
     float _textureForScale = 0;
+    engine::Color _textureForColor = engine::Color::white(); // what untagged runs were baked in
 };
 
 } // namespace ui

@@ -309,7 +309,7 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
         v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    Geometry(tex, blurRadius > 0 ? nullptr : texture->VariantSurface(variant), v, 4, indices, 6);
+    Geometry(blurRadius > 0 ? nullptr : texture, variant, tex, v, 4, indices, 6);
 }
 
 void RenderDevice::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -352,7 +352,7 @@ void RenderDevice::DrawTrianglesVariant(Texture* texture, const std::vector<Vert
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    Geometry(tex, texture->VariantSurface(variant), sv.data(), static_cast<int>(sv.size()), indices.data(),
+    Geometry(texture, variant, tex, sv.data(), static_cast<int>(sv.size()), indices.data(),
              static_cast<int>(indices.size()));
 }
 
@@ -362,7 +362,7 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 
 /// Whether triangle k and the one before it (which share two corners) form an axis-aligned
 /// rectangle of one colour: the renderer draws those as a rectangle copy.
-bool IsAlignedQuad(const SDL_Vertex* v, const int prev[3], const int k[3]) {
+bool IsAlignedQuad(const SDL_Vertex* v, const int prev[3], const int k[3], int& topLeft, int& bottomRight) {
     int shared = 0;
     for (int j = 0; j < 3; ++j) shared += prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2];
     if (shared != 2) return false;
@@ -377,6 +377,7 @@ bool IsAlignedQuad(const SDL_Vertex* v, const int prev[3], const int k[3]) {
     SDL_FPoint pa = at(a), pb = at(b);
     auto corner = [&](SDL_FPoint pc) { return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x); };
     if (!corner(at(c)) || !corner(at(c2))) return false;
+    topLeft = a, bottomRight = b;
     return SameColor(v[a].color, v[b].color) && SameColor(v[a].color, v[c].color) && SameColor(v[a].color, v[c2].color);
 }
 
@@ -471,8 +472,9 @@ bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const S
     return true;
 }
 
-void RenderDevice::Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* v, int vertexCount,
-                            const int* indices, int indexCount) {
+void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Texture* device, const SDL_Vertex* v,
+                            int vertexCount, const int* indices, int indexCount) {
+    SDL_Surface* pixels = texture ? texture->VariantSurface(variant) : nullptr;
     if (_frame) Settle();
     if (!_frame || !pixels || pixels->format->BytesPerPixel != 4) {
         SDL_RenderGeometry(_renderer, device, v, vertexCount, indices, indexCount);
@@ -508,10 +510,26 @@ void RenderDevice::Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_
             std::copy(k, k + 3, prev);
             continue;
         }
-        if (IsAlignedQuad(v, prev, k)) {
-            const int pair[6] = {prev[0], prev[1], prev[2], k[0], k[1], k[2]};
-            SDL_RenderGeometry(_renderer, device, v, vertexCount, pair, 6);
-            SDL_RenderFlush(_renderer);
+        int a = 0, b = 0;
+        if (IsAlignedQuad(v, prev, k, a, b)) {
+            // The renderer's rectangle: texels and pixels from the two opposite corners, whole.
+            const int tw = pixels->w, th = pixels->h;
+            SDL_Rect src{int(v[a].tex_coord.x * float(tw)), int(v[a].tex_coord.y * float(th)), 0, 0};
+            src.w = int(v[b].tex_coord.x * float(tw) - float(src.x));
+            src.h = int(v[b].tex_coord.y * float(th) - float(src.y));
+            const SDL_FPoint p0 = v[a].position, p1 = v[b].position;
+            const float dw = p1.x - p0.x, dh = p1.y - p0.y;
+            SDL_Rect bounds{0, 0, tw, th}, clipped;
+            const bool plain = texture && src.w > 0 && src.h > 0 && SDL_IntersectRect(&src, &bounds, &clipped) &&
+                               p0.x < float(_width) && p0.y < float(_height) && p0.x + dw > 0 && p0.y + dh > 0;
+            if (plain) {
+                SDL_Rect dst{Whole(p0.x), Whole(p0.y), Whole(dw), Whole(dh)};
+                CopyToFrame(*texture, variant, clipped, dst, v[k[0]].color, SDL_BLENDMODE_BLEND);
+            } else {
+                const int pair[6] = {prev[0], prev[1], prev[2], k[0], k[1], k[2]};
+                SDL_RenderGeometry(_renderer, device, v, vertexCount, pair, 6);
+                SDL_RenderFlush(_renderer);
+            }
             prev[0] = -1;
         } else {
             triangle(prev);

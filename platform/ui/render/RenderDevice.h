@@ -73,8 +73,8 @@ private:
                      const SDL_Color& mod, int blendMode);
     /// Triangles in renderer coordinates: axis-aligned pairs go to the renderer's copy, the rest are
     /// scan-converted into the frame (or all to the renderer when there is no frame in memory).
-    void Geometry(SDL_Texture* device, SDL_Surface* pixels, const SDL_Vertex* vertices, int vertexCount,
-                  const int* indices, int indexCount);
+    void Geometry(Texture* texture, TextureVariant variant, SDL_Texture* device, const SDL_Vertex* vertices,
+                  int vertexCount, const int* indices, int indexCount);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _frame;

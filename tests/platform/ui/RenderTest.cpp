@@ -100,6 +100,46 @@ TEST_F(RenderTest, LabelsInkInsideTheirRectInLatinAndCyrillic) {
     EXPECT_GT(red, 50);
 }
 
+// Over white: counts pixels of red ink (no green), dark ink, and half-faded red.
+struct Inks {
+    int red = 0, dark = 0, fadedRed = 0;
+};
+Inks CountInks(int x0, int y0, int x1, int y1) {
+    Inks n;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Color32 p = ui::Display::ReadPixel(x, y);
+            if (p.r > 200 && p.g < 60) ++n.red;
+            if (p.r < 60 && p.g < 60 && p.b < 60) ++n.dark;
+            if (p.r > 230 && p.g > 100 && p.g < 160 && p.b > 100 && p.b < 160) ++n.fadedRed;
+        }
+    }
+    return n;
+}
+
+TEST_F(RenderTest, TaggedRunsKeepTheirColourAndTheLabelAlphaFadesAll) {
+    Canvas* canvas = MakeCanvas();
+    auto* paper = MakeWidget<Image>(canvas->transform(), {0, 0}, {1080, 1920});
+    paper->color = Color::white();
+    auto* label = MakeWidget<Text>(canvas->transform(), {0, 0}, {1000, 140});
+    label->SetFontSize(100);
+    label->SetFontStyle(FontStyle::Bold);
+    label->SetText("<color=#FF0000>RED</color> dark");
+    label->color = Color{0.1f, 0.1f, 0.1f, 1};
+    Step();
+    // The label: screen x 20..520, y 445..515.
+    Inks opaque = CountInks(20, 445, 520, 515);
+    EXPECT_GT(opaque.red, 200);
+    EXPECT_GT(opaque.dark, 200);
+    // Half alpha fades the tagged run too; a new label colour reaches the untagged run only.
+    label->color = Color{0.1f, 0.1f, 0.9f, 0.5f};
+    Step();
+    Inks faded = CountInks(20, 445, 520, 515);
+    EXPECT_EQ(faded.red, 0);
+    EXPECT_GT(faded.fadedRed, 100);
+    EXPECT_EQ(faded.dark, 0);
+}
+
 TEST_F(RenderTest, MaskClipsChildrenToItsRect) {
     Canvas* canvas = MakeCanvas();
     auto* viewport = MakeWidget<Image>(canvas->transform(), {0, 0}, {200, 200});

@@ -1,11 +1,14 @@
 // Drawing straight into the offscreen frame gives the same pixels as the renderer's own blitters
 // and triangle filler, on random pictures, for every combination of tint and blending.
+#include "ui/render/RenderDevice.h"
 #include "ui/render/SoftRaster.h"
+#include "ui/render/Texture.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -133,6 +136,75 @@ TEST(Triangles, MatchTheRenderersTriangleFiller) {
     EXPECT_EQ(differing, 0);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
+}
+
+} // namespace
+
+namespace {
+
+/// A mesh of quads, some axis-aligned (drawn by the renderer as rectangle copies) and some turned,
+/// drawn once through the device into its frame and once by the renderer alone.
+TEST(DeviceTriangles, AlignedQuadsAndTurnedOnesMatchTheRenderer) {
+    const int w = 200, h = 150;
+    Surfaces s(64, 48, w, h, 21);
+    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::memcpy(reference->pixels, s.dst->pixels, size_t(w) * size_t(h) * 4);
+    SDL_Renderer* mine = SDL_CreateSoftwareRenderer(s.dst);
+    SDL_Renderer* theirs = SDL_CreateSoftwareRenderer(reference);
+    ASSERT_TRUE(mine && theirs);
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(s.src, SDL_PIXELFORMAT_RGBA32, 0);
+    ui::Texture texture(copy, "random");
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(theirs, s.src);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    {
+        ui::RenderDevice device(mine, w, h, s.dst);
+        std::mt19937 rng(9);
+        std::vector<ui::Vertex> vertices;
+        std::vector<int> indices;
+        for (int q = 0; q < 60; ++q) {
+            float x = float(int(rng() % 220) - 10) + float(rng() % 4) * 0.25f, y = float(int(rng() % 170) - 10);
+            float qw = float(rng() % 80) + 0.5f, qh = float(rng() % 60) + 0.75f;
+            float u0 = float(rng() % 500) / 999.0f, v0 = float(rng() % 500) / 999.0f;
+            float u1 = u0 + float(rng() % 500) / 999.0f, v1 = v0 + float(rng() % 500) / 999.0f;
+            float turn = q % 3 == 0 ? 0.3f : 0.0f;
+            engine::Color color = q % 4 == 0 ? engine::Color{0.5f, 1, 0.8f, 0.6f} : engine::Color::white();
+            int base = int(vertices.size());
+            auto at = [&](float fx, float fy) {
+                return engine::Vector2{x + fx * qw * std::cos(turn) - fy * qh * std::sin(turn),
+                                       y + fx * qw * std::sin(turn) + fy * qh * std::cos(turn)};
+            };
+            vertices.push_back({at(0, 0), color, {u0, v0}});
+            vertices.push_back({at(0, 1), color, {u0, v1}});
+            vertices.push_back({at(1, 1), color, {u1, v1}});
+            vertices.push_back({at(1, 0), color, {u1, v0}});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        device.SetClip(engine::Rect{6, 9, 170, 120});
+        device.DrawTriangles(&texture, vertices, indices);
+        device.Flush();
+        // The same vertices as the device hands them over, straight to the renderer.
+        std::vector<SDL_Vertex> sv(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const ui::Vertex& v = vertices[i];
+            sv[i].position = {v.position.x, h - v.position.y};
+            sv[i].color = {uint8_t(std::lround(v.color.r * 255)), uint8_t(std::lround(v.color.g * 255)),
+                           uint8_t(std::lround(v.color.b * 255)), uint8_t(std::lround(v.color.a * 255))};
+            sv[i].tex_coord = {v.uv.x, 1 - v.uv.y};
+        }
+        SDL_Rect clip{6, h - 129, 170, 120};
+        SDL_RenderSetClipRect(theirs, &clip);
+        SDL_RenderGeometry(theirs, sdlTexture, sv.data(), int(sv.size()), indices.data(), int(indices.size()));
+        SDL_RenderFlush(theirs);
+    }
+    int differing = 0;
+    auto* a = static_cast<const uint32_t*>(s.dst->pixels);
+    auto* b = static_cast<const uint32_t*>(reference->pixels);
+    for (int i = 0; i < w * h; ++i) differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyTexture(sdlTexture);
+    SDL_DestroyRenderer(mine);
+    SDL_DestroyRenderer(theirs);
+    SDL_FreeSurface(reference);
 }
 
 } // namespace
