@@ -110,7 +110,7 @@ void RenderDevice::Settle() {
     const uint32_t value = *_pendingClear;
     _pendingClear.reset();
     auto* px = static_cast<uint32_t*>(_frame->pixels);
-    for (int y = 0; y < _frame->h; ++y) std::fill_n(px + size_t(y) * size_t(_frame->pitch / 4), _frame->w, value);
+    for (int y = 0; y < _frame->h; ++y) raster::Fill32(px + size_t(y) * size_t(_frame->pitch / 4), _frame->w, value);
 }
 
 void RenderDevice::Flush() {

@@ -223,11 +223,26 @@ void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, 
     }
 }
 
+void Fill32(uint32_t* p, int n, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(value));
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#endif
+    for (; i < n; ++i) p[i] = value;
+}
+
 void FillRect(const Target& t, int x, int y, int w, int h, Color8 c, bool blend) {
     if (w <= 0 || h <= 0) return;
     if (!blend || c.a == 255) {
         const uint32_t value = (uint32_t(blend ? 255 : c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-        for (int row = 0; row < h; ++row) std::fill_n(t.pixels + size_t(y + row) * size_t(t.pitch) + size_t(x), w, value);
+        for (int row = 0; row < h; ++row) Fill32(t.pixels + size_t(y + row) * size_t(t.pitch) + size_t(x), w, value);
         return;
     }
     // The colour premultiplied once, then each pixel scaled by what is left.

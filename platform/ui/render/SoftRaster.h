@@ -46,6 +46,9 @@ void BlitTriangle(const Target& target, const Source& source, Corner c0, Corner 
 void BlitRect(const Target& target, const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod,
               bool blend);
 
+/// Sets n pixels to one value, sixteen bytes at a time.
+void Fill32(uint32_t* pixels, int n, uint32_t value);
+
 /// Fills a rectangle (inside the frame) with a colour, replacing the pixels or blended over them.
 void FillRect(const Target& target, int x, int y, int w, int h, Color8 color, bool blend);
 
