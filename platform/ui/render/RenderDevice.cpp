@@ -415,7 +415,7 @@ bool ClipScaled(const SDL_Surface& src, SDL_Rect s, SDL_Rect d, const SDL_Rect& 
 } // namespace
 
 bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const SDL_Rect& src, const SDL_Rect& dst,
-                               const SDL_Color& mod, int blendMode) {
+                               const SDL_Color& mod, int blendMode, raster::Batch* record) {
     if (!_frame) return false;
     SDL_Surface* view = texture.BlitView(variant);
     if (!view) return false;
@@ -449,7 +449,12 @@ bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const S
             cut = y + s.h - bounds.y - bounds.h;
             if (cut > 0) s.h -= cut;
         }
-        if (s.w > 0 && s.h > 0) raster::BlitRect(target, source, s.x, s.y, x, y, s.w, s.h, tint, blend);
+        if (s.w <= 0 || s.h <= 0) return;
+        if (record) {
+            record->Rect(source, s.x, s.y, x, y, s.w, s.h, tint, blend);
+        } else {
+            raster::BlitRect(target, source, s.x, s.y, x, y, s.w, s.h, tint, blend);
+        }
     };
     SDL_Rect s = src, d = dst;
     if (s.w == d.w && s.h == d.h) {
@@ -499,8 +504,9 @@ void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Textur
         c.color = {p.color.r, p.color.g, p.color.b, p.color.a};
         return c;
     };
+    raster::Batch batch;
     auto triangle = [&](const int k[3]) {
-        raster::BlitTriangle(target, source, corner(k[0]), corner(k[1]), corner(k[2]), raster::Blend::Alpha);
+        batch.Triangle(target, source, corner(k[0]), corner(k[1]), corner(k[2]), raster::Blend::Alpha);
     };
     // Pairs that make an axis-aligned rectangle go to the renderer's copy, as it would take them.
     int prev[3] = {-1, -1, -1};
@@ -524,8 +530,9 @@ void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Textur
                                p0.x < float(_width) && p0.y < float(_height) && p0.x + dw > 0 && p0.y + dh > 0;
             if (plain) {
                 SDL_Rect dst{Whole(p0.x), Whole(p0.y), Whole(dw), Whole(dh)};
-                CopyToFrame(*texture, variant, clipped, dst, v[k[0]].color, SDL_BLENDMODE_BLEND);
+                CopyToFrame(*texture, variant, clipped, dst, v[k[0]].color, SDL_BLENDMODE_BLEND, &batch);
             } else {
+                batch.Run(target);
                 const int pair[6] = {prev[0], prev[1], prev[2], k[0], k[1], k[2]};
                 SDL_RenderGeometry(_renderer, device, v, vertexCount, pair, 6);
                 SDL_RenderFlush(_renderer);
@@ -537,6 +544,7 @@ void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Textur
         }
     }
     if (prev[0] >= 0) triangle(prev);
+    batch.Run(target);
 }
 
 } // namespace ui

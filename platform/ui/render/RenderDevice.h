@@ -18,6 +18,10 @@ struct SDL_Color;
 
 namespace ui {
 
+namespace raster {
+class Batch;
+}
+
 struct Vertex {
     engine::Vector2 position; // screen pixels, y up
     engine::Color color = engine::Color::white();
@@ -69,8 +73,9 @@ private:
                               const std::vector<int>& indices, engine::Color tint, TextureVariant variant);
     /// A rectangle copy into the frame in memory, through the renderer's own blitters; stretched
     /// pictures are kept between frames. False when there is no frame in memory.
+    /// `record`: adds the copy to a batch instead of drawing it now.
     bool CopyToFrame(Texture& texture, TextureVariant variant, const SDL_Rect& src, const SDL_Rect& dst,
-                     const SDL_Color& mod, int blendMode);
+                     const SDL_Color& mod, int blendMode, raster::Batch* record = nullptr);
     /// Triangles in renderer coordinates: axis-aligned pairs go to the renderer's copy, the rest are
     /// scan-converted into the frame (or all to the renderer when there is no frame in memory).
     void Geometry(Texture* texture, TextureVariant variant, SDL_Texture* device, const SDL_Vertex* vertices,

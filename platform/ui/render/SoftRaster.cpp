@@ -1,8 +1,12 @@
 #include "ui/render/SoftRaster.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -360,6 +364,27 @@ void BlitTriangle(const Target& t, const Source& s, Corner c0, Corner c1, Corner
             A.Start(w0 * k0.a + w1 * k1.a + w2 * k2.a, int64_t(e0x) * k0.a + int64_t(e1x) * k1.a + int64_t(e2x) * k2.a, area);
         }
         uint32_t mr = k0.r, mg = k0.g, mb = k0.b, ma = k0.a;
+        // The common case: untinted texels, all inside the picture (texel coordinates move
+        // monotonically along the run, so its two ends tell).
+        if (exact && uniform && blend == Blend::Alpha && !modColor && !modAlpha) {
+            const int64_t u1 = nuEnd / area, v1 = nvEnd / area;
+            if (U.value() < s.width && V.value() < s.height && u1 < s.width && v1 < s.height) {
+                const int pitch = s.pitch / 4;
+                const auto* texels = reinterpret_cast<const uint32_t*>(s.pixels);
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t p = texels[size_t(V.value()) * size_t(pitch) + size_t(U.value())];
+                    U.Next(), V.Next();
+                    const uint32_t a = p >> 24;
+                    if (a == 0) continue;
+                    if (a == 255) {
+                        out[i] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+                        continue;
+                    }
+                    out[i] = Blended(out[i], p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff, a, blend);
+                }
+                continue;
+            }
+        }
         for (int i = 0; i < n; ++i) {
             int sx, sy;
             if (exact) {
@@ -389,6 +414,138 @@ void BlitTriangle(const Target& t, const Source& s, Corner c0, Corner c1, Corner
             out[i] = Blended(out[i], r, g, b, a, blend);
         }
     }
+}
+
+namespace {
+
+/// A few threads that draw bands of a batch with the calling thread.
+class Workers {
+public:
+    static Workers& Get() {
+        static Workers workers;
+        return workers;
+    }
+    int bands() const { return int(_threads.size()) + 1; }
+    /// Runs job(0) .. job(bands() - 1), job(0) on the calling thread, and returns when all are done.
+    void Run(const std::function<void(int)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(_m);
+            _job = &job;
+            _pending = int(_threads.size());
+            ++_generation;
+        }
+        _wake.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(_m);
+        _done.wait(lock, [&] { return _pending == 0; });
+        _job = nullptr;
+    }
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> lock(_m);
+            _stop = true;
+        }
+        _wake.notify_all();
+        for (auto& t : _threads) t.join();
+    }
+
+private:
+    Workers() {
+        unsigned cores = std::thread::hardware_concurrency();
+        int extra = std::clamp(int(cores / 4), 0, 3);
+        for (int i = 1; i <= extra; ++i) _threads.emplace_back([this, i] { Loop(i); });
+    }
+    void Loop(int band) {
+        uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job;
+            {
+                std::unique_lock<std::mutex> lock(_m);
+                _wake.wait(lock, [&] { return _stop || _generation != seen; });
+                if (_stop) return;
+                seen = _generation;
+                job = _job;
+            }
+            (*job)(band);
+            std::lock_guard<std::mutex> lock(_m);
+            if (--_pending == 0) _done.notify_one();
+        }
+    }
+    std::vector<std::thread> _threads;
+    std::mutex _m;
+    std::condition_variable _wake, _done;
+    const std::function<void(int)>* _job = nullptr;
+    uint64_t _generation = 0;
+    int _pending = 0;
+    bool _stop = false;
+};
+
+// Below this many pixels a batch is drawn in one pass: waking threads would cost more.
+constexpr int64_t kBandedArea = 150000;
+
+} // namespace
+
+void Batch::Triangle(const Target& clip, const Source& source, Corner c0, Corner c1, Corner c2, Blend blend) {
+    Op op{};
+    op.triangle = true;
+    op.source = source;
+    op.c[0] = c0, op.c[1] = c1, op.c[2] = c2;
+    op.blend = blend;
+    op.clipX = clip.clipX, op.clipY = clip.clipY, op.clipW = clip.clipW, op.clipH = clip.clipH;
+    op.top = std::min({c0.y, c1.y, c2.y}) >> 1;
+    op.bottom = (std::max({c0.y, c1.y, c2.y}) >> 1) + 1;
+    int left = std::min({c0.x, c1.x, c2.x}) >> 1, right = (std::max({c0.x, c1.x, c2.x}) >> 1) + 1;
+    _area += int64_t(right - left) * (op.bottom - op.top) / 2;
+    _ops.push_back(op);
+}
+
+void Batch::Rect(const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend) {
+    if (w <= 0 || h <= 0) return;
+    Op op{};
+    op.triangle = false;
+    op.source = source;
+    op.clipX = sx, op.clipY = sy, op.clipW = w, op.clipH = h;
+    op.dx = dx, op.dy = dy;
+    op.mod = mod;
+    op.blended = blend;
+    op.top = dy, op.bottom = dy + h;
+    _area += int64_t(w) * h;
+    _ops.push_back(op);
+}
+
+void Batch::RunBand(const Target& target, int top, int bottom) const {
+    for (const Op& op : _ops) {
+        if (op.bottom <= top || op.top >= bottom) continue;
+        if (op.triangle) {
+            Target t = target;
+            int y0 = std::max(op.clipY, top), y1 = std::min(op.clipY + op.clipH, bottom);
+            t.clipX = op.clipX, t.clipW = op.clipW, t.clipY = y0, t.clipH = y1 - y0;
+            if (t.clipH > 0) BlitTriangle(t, op.source, op.c[0], op.c[1], op.c[2], op.blend);
+        } else {
+            int y0 = std::max(op.dy, top), y1 = std::min(op.dy + op.clipH, bottom);
+            if (y1 > y0) {
+                BlitRect(target, op.source, op.clipX, op.clipY + (y0 - op.dy), op.dx, y0, op.clipW, y1 - y0, op.mod,
+                         op.blended);
+            }
+        }
+    }
+}
+
+void Batch::Run(const Target& target) {
+    if (_ops.empty()) return;
+    int top = target.height, bottom = 0;
+    for (const Op& op : _ops) top = std::min(top, op.top), bottom = std::max(bottom, op.bottom);
+    top = std::max(top, 0), bottom = std::min(bottom, target.height);
+    Workers* workers = _area >= kBandedArea ? &Workers::Get() : nullptr;
+    const int bands = workers ? workers->bands() : 1;
+    if (bands <= 1 || bottom - top < 64) {
+        RunBand(target, top, bottom);
+    } else {
+        const int rows = bottom - top;
+        workers->Run([&](int band) { RunBand(target, top + rows * band / bands, top + rows * (band + 1) / bands); });
+    }
+    _ops.clear();
+    _area = 0;
 }
 
 } // namespace ui::raster

@@ -6,6 +6,7 @@
 // solved once per row, and texel coordinates and colours step along the span with an integer
 // quotient and remainder, so no pixel pays for a division.
 #include <cstdint>
+#include <vector>
 
 namespace ui::raster {
 
@@ -55,5 +56,33 @@ void FillRect(const Target& target, int x, int y, int w, int h, Color8 color, bo
 /// Blends one source texel (r, g, b, a after modulation) over a frame pixel the way the frame's
 /// blitters do.
 uint32_t BlendPixel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a, Blend blend);
+
+/// Drawing recorded for one batch and carried out in order. A big batch shares the rows of the frame
+/// out among a few threads, each drawing every operation into its own band, so every pixel sees the
+/// same operations in the same order as in one pass: the picture does not change.
+class Batch {
+public:
+    void Triangle(const Target& clip, const Source& source, Corner c0, Corner c1, Corner c2, Blend blend);
+    void Rect(const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend);
+    bool empty() const { return _ops.empty(); }
+    /// Draws what was recorded into `target` and forgets it.
+    void Run(const Target& target);
+
+private:
+    struct Op {
+        bool triangle;
+        Source source;
+        Corner c[3];
+        Blend blend;
+        int clipX, clipY, clipW, clipH; // triangles: the clip; rectangles: source x, y and size
+        int dx, dy;
+        Color8 mod;
+        bool blended;
+        int top, bottom; // rows touched
+    };
+    void RunBand(const Target& target, int top, int bottom) const;
+    std::vector<Op> _ops;
+    int64_t _area = 0;
+};
 
 } // namespace ui::raster
