@@ -54,7 +54,10 @@ TEST(CryptoTests, AnEmptyValueMakesA44CharacterEnvelope) {
 }
 
 TEST(CryptoTests, WhatCannotBeDecryptedGivesNothing) {
-    std::string envelope = encryptAesEnvelope("secret", Key);
+    // "secret" under Key with a zero IV. A fixed envelope: with a new IV each time, a wrong key would give a
+    // valid padding now and then (about one time in 256) and the check would pass only on a retry.
+    const std::string envelope = "AAAAAAAAAAAAAAAAAAAAABxWfQL3uh/UMde0cc0W3ug=";
+    ASSERT_EQ(decryptAesEnvelope(envelope, Key), "secret");
     EXPECT_FALSE(decryptAesEnvelope(envelope, "another key of thirty-two chars!"));
     EXPECT_FALSE(decryptAesEnvelope("not base64!", Key));
     EXPECT_FALSE(decryptAesEnvelope(base::Base64::Encode(std::string_view("short")), Key));
