@@ -1,4 +1,4 @@
-// The player's books, node-book saves, lobby state, chapter changes and finished chapters.
+// The player's books, node-book and ink-book saves, lobby state, chapter changes and finished chapters.
 #include "profile/ServerControllerDetail.h"
 #include "profile/ServerFormText.h"
 
@@ -41,6 +41,37 @@ ServerController::LobbyBookInfo LobbyOf(const ServerController::LobbyBookRespons
         info.availableChapters.push_back({LanguageOf(chapter.lang), chapter.max_chapter});
     }
     return info;
+}
+
+// Reads an ink book's record: an empty `data` is no record (none, not a new one).
+BodyCallback ReadInkBook(std::string url, ServerController::Completion<std::shared_ptr<ServerController::BookProfileData>> onComplete,
+                         Failure onError) {
+    auto onReply = [url, onComplete = std::move(onComplete), onError](const ServerController::InkBookResponse& reply) {
+        CheckVersion(reply.version);
+        std::shared_ptr<ServerController::BookProfileData> record;
+        if (!reply.data.empty()) {
+            record = std::make_shared<ServerController::BookProfileData>();
+            if (!ServerController::BookProfileData::TryFromJson(reply.data, *record)) {
+                Fail(onError, ServerRequestError(url, "Can't parse ink book " + reply.data));
+                return;
+            }
+        }
+        if (onComplete) onComplete(std::move(record));
+    };
+    return ReadThen<ServerController::InkBookResponse>(std::move(url), std::move(onError), std::move(onReply));
+}
+
+std::string PaidDataOf(int32_t crystals, const std::vector<ServerController::PaidItem>& paidItems,
+                       const std::vector<ServerController::AccrualItem>& accrualItems) {
+    ServerController::InkBookSavePaidDataRequest paid;
+    paid.crystals = crystals;
+    for (const auto& item : paidItems) {
+        paid.paid_items.push_back({item.id, item.crystalPrice, ServerFormText::Date(item.datetime), item.data});
+    }
+    for (const auto& item : accrualItems) {
+        paid.accruals.push_back({item.crystal, ServerFormText::Date(item.datetime), item.data});
+    }
+    return Nimbrel::Utilities::Utils::SerializeToJson(paid);
 }
 
 } // namespace
@@ -99,6 +130,37 @@ void ServerController::BookChapterFinish(const std::string& token, const BookIte
     auto convert = [](const ChapterFinishResponse& reply) { return reply.current_chapter; };
     StartPost(url, token, std::move(form), Read<ChapterFinishResponse>(url, std::move(onComplete), onError, convert),
               onError);
+}
+
+void ServerController::InkBook(const std::string& token, const BookItem& book,
+                               Completion<std::shared_ptr<BookProfileData>> onComplete, Failure onError) {
+    std::string url = UrlOf("user/game/inkBooks/" + Segment(book.id));
+    StartGet(url, token, ReadInkBook(url, std::move(onComplete), onError), onError);
+}
+
+void ServerController::InkBookSave(const std::string& token, int32_t bookId, const BookProfileData& record,
+                                   const Version& version, const base::DateTime& modified, int32_t crystals,
+                                   const std::vector<PaidItem>& paidItems, const std::vector<AccrualItem>& accrualItems,
+                                   Done onComplete, Failure onError) {
+    Form form = SaveForm({}, record.ToJson(), version, modified);
+    form.emplace_back("paid_data", PaidDataOf(crystals, paidItems, accrualItems));
+    StartPost(UrlOf("user/game/inkBooks/" + ServerFormText::Number(bookId)), token, std::move(form),
+              IgnoreBody(std::move(onComplete)), std::move(onError));
+}
+
+void ServerController::ConsumeInkBookSave(const std::string& token, const PackActionItem& action, const BookItem& book,
+                                          const BookProfileData& record, const Version& version,
+                                          const base::DateTime& modified, Done onComplete, Failure onError) {
+    StartPost(UrlOf("user/actions/" + Segment(action.id) + "/consume/inkbooks/" + Segment(book.id)), token,
+              SaveForm({}, record.ToJson(), version, modified), IgnoreBody(std::move(onComplete)), std::move(onError));
+}
+
+void ServerController::InkBookSetChapter(const std::string& token, const BookItem& book, int32_t chapter,
+                                         const BookProfileData& record, const Version& version,
+                                         const base::DateTime& modified, Done onComplete, Failure onError) {
+    StartPost(UrlOf("user/lobby/inkbooks/" + Segment(book.id) + "/set_current_chapter"), token,
+              SaveForm({{"chapter", ServerFormText::Number(chapter)}}, record.ToJson(), version, modified),
+              IgnoreBody(std::move(onComplete)), std::move(onError));
 }
 
 } // namespace Talewind

@@ -18,6 +18,8 @@
 #include "content/preferences/Version.h"
 #include "content/saves/SaveBook.h"
 #include "engine/Component.h"
+#include "ink/BookProfileData.h"
+#include "ink/InkBookLauncherItems.h"
 #include "profile/ServerControllerRecords.h"
 #include "profile/ServerRequestError.h"
 #include "profile/SocialItem.h"
@@ -54,6 +56,9 @@ public:
     using PackActionItem = ::Talewind::PackActions::PackActionItem;
     using QuestItem = ::Talewind::Quests::Quest::Item;
     using QuestStatus = ::Talewind::Quests::Quest::Status;
+    using BookProfileData = ::Quorvane::Talewind::BookProfileData;
+    using PaidItem = ::Quorvane::Talewind::InkBookLauncherPaidItem;
+    using AccrualItem = ::Quorvane::Talewind::InkBookLauncherAccrualItem;
 
     static constexpr std::string_view DateFormat = "yyy-MM-dd HH:mm:ss";
     /// Resends after a network error: a request goes on the wire at most this plus one times.
@@ -104,6 +109,19 @@ public:
     /// Completes with the server's next current chapter.
     void BookChapterFinish(const std::string& token, const BookItem& book, int32_t chapter, float readTime,
                            bool adShown, Completion<int32_t> onComplete, Failure onError);
+    /// Completes with the stored record, or none when the server's `data` is empty; 404: nothing stored.
+    void InkBook(const std::string& token, const BookItem& book,
+                 Completion<std::shared_ptr<BookProfileData>> onComplete, Failure onError);
+    void InkBookSave(const std::string& token, int32_t bookId, const BookProfileData& record, const Version& version,
+                     const base::DateTime& modified, int32_t crystals, const std::vector<PaidItem>& paidItems,
+                     const std::vector<AccrualItem>& accrualItems, Done onComplete, Failure onError);
+    void ConsumeInkBookSave(const std::string& token, const PackActionItem& action, const BookItem& book,
+                            const BookProfileData& record, const Version& version, const base::DateTime& modified,
+                            Done onComplete, Failure onError);
+    void InkBookSetChapter(const std::string& token, const BookItem& book, int32_t chapter,
+                           const BookProfileData& record, const Version& version, const base::DateTime& modified,
+                           Done onComplete, Failure onError);
+
     // ---- shop, packs, quests and events ----
     void AvailableRealmarketPacks(const std::string& token,
                                   Completion<const std::vector<AvailableRealmarketPacksInfo>&> onComplete,

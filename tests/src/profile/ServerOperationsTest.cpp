@@ -55,6 +55,14 @@ protected:
         done.push_back({BookItem::Of("b1"), 1});
         return quests;
     }
+    SC::BookProfileData InkRecord() {
+        SC::BookProfileData record;
+        record.bookID = 101;
+        record.chapter = 1;
+        record.purchasedDresses = {3, 4};
+        record.isChapterStarted = true;
+        return record;
+    }
     std::string Done(const std::function<void(SC::Done, SC::Failure)>& call) {
         Complete([&](auto ok, auto fail) { call(ok, fail); });
         return "done";
@@ -182,6 +190,38 @@ TEST_F(ServerOperationsTest, EveryOperationSendsItsRequestAndDecodesItsReply) {
              });
          },
          "done"},
+        {"POST", "user/game/inkBooks/101", {"data", "version", "client_updated_at", "paid_data"},
+         [&] {
+             return Done([&](auto ok, auto fail) {
+                 c.InkBookSave(token, 101, InkRecord(), version, modified, 60, {}, {}, ok, fail);
+             });
+         },
+         "done"},
+        {"GET", "user/game/inkBooks/101", {},
+         [&] {
+             auto record = Value<std::shared_ptr<SC::BookProfileData>>(
+                 [&](auto ok, auto fail) { c.InkBook(token, BookItem::Of("101"), ok, fail); });
+             return record ? record->ToJson() : "none";
+         },
+         InkRecord().ToJson()},
+        {"POST", "user/lobby/inkbooks/101/set_current_chapter", {"chapter", "data", "version", "client_updated_at"},
+         [&] {
+             return Done([&](auto ok, auto fail) {
+                 c.InkBookSetChapter(token, BookItem::Of("101"), 1, InkRecord(), version, modified, ok, fail);
+             });
+         },
+         "done"},
+        {"POST", "user/packs/ev_winter_outfit", {},
+         [&] { return Done([&](auto ok, auto fail) { c.BuyPack(token, PackItem::Of("ev_winter_outfit"), ok, fail); }); },
+         "done"},
+        {"POST", "user/actions/ink_101_outfit/consume/inkbooks/101", saveFields,
+         [&] {
+             return Done([&](auto ok, auto fail) {
+                 c.ConsumeInkBookSave(token, PackActionItem::Of("ink_101_outfit"), BookItem::Of("101"), InkRecord(),
+                                      version, modified, ok, fail);
+             });
+         },
+         "done"},
         {"GET", "user/realmarket/packs", {},
          [&] {
              auto packs = Value<std::vector<SC::AvailableRealmarketPacksInfo>>(
@@ -228,7 +268,7 @@ TEST_F(ServerOperationsTest, EveryOperationSendsItsRequestAndDecodesItsReply) {
                         Join(e.items, [](const auto& p) { return p.packItem.id + (p.isBought ? "+" : "-"); });
              });
          },
-         "winter 2030-01-01 00:00:00 ev_winter_outfit- ev_winter_bundle+"},
+         "winter 2030-01-01 00:00:00 ev_winter_outfit+ ev_winter_bundle+"},
         {"GET", "user/mainmenu/quests", {},
          [&] {
              auto quests = Value<SC::AvailableQuestsInfo>([&](auto ok, auto fail) { c.AvailableQuests(token, ok, fail); });

@@ -3,6 +3,8 @@
 
 #include "foundation/utilities/Json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <clocale>
 #include <locale>
 
@@ -31,12 +33,14 @@ protected:
         }
         return "<none>";
     }
-    /// Stores a node save of b1 as sent by another client, version and data as given.
-    void StoreRawSave(const std::string& path, const std::string& data, const std::string& version) {
+    /// Stores a save as another client would send it, data and version as given.
+    void StoreRawSave(const std::string& path, const std::string& data, const std::string& version,
+                      const servers::testing::Form& more = {}) {
         servers::testing::HttpClient raw;
         raw.setToken(_token);
-        auto reply = raw.post(_server->baseUrl() + path,
-                              {{"data", data}, {"version", version}, {"client_updated_at", "2026-03-05 06:00:00"}});
+        servers::testing::Form form = {{"data", data}, {"version", version}, {"client_updated_at", "2026-03-05 06:00:00"}};
+        form.insert(form.end(), more.begin(), more.end());
+        auto reply = raw.post(_server->baseUrl() + path, form);
         ASSERT_EQ(reply.status, 200) << reply.body;
     }
     std::string _token;
@@ -207,6 +211,60 @@ TEST_F(ServerValuesTest, RepliesAreReadWithTheirFallbacks) {
         SetFault(c.endpoint, servers::Fault{.body = servers::BodyFault::Text, .bodyText = c.body, .times = 1});
         EXPECT_EQ(c.read(), c.result);
     }
+}
+
+TEST_F(ServerValuesTest, AnInkSavePostsItsRecordThenThePaidData) {
+    struct Case {
+        std::vector<SC::PaidItem> paid;
+        std::vector<SC::AccrualItem> accruals;
+        nlohmann::json paidData;
+    };
+    const base::DateTime bought(2021, 3, 5, 7, 4, 9);
+    const std::vector<Case> cases = {
+        {{}, {}, {{"crystals", 55}, {"paid_items", nlohmann::json::array()}, {"accruals", nlohmann::json::array()}}},
+        {{{"Go with him", 15, bought, "Quorvane.Talewind.DialogueResponseItem"}},
+         {{5, bought, "watchAd"}},
+         {{"crystals", 40},
+          {"paid_items",
+           {{{"id", "Go with him"}, {"crystal_price", 15}, {"datetime", "2021-03-05 07:04:09"},
+             {"data", "Quorvane.Talewind.DialogueResponseItem"}}}},
+          {"accruals", {{{"crystals", 5}, {"datetime", "2021-03-05 07:04:09"}, {"data", "watchAd"}}}}}},
+    };
+    SC::BookProfileData record;
+    record.bookID = 7;
+    for (const Case& c : cases) {
+        ClearSeen();
+        Complete([&](auto ok, auto fail) {
+            _controller->InkBookSave(_token, 7, record, Version(2, 0), base::DateTime(2026, 3, 5), c.paidData["crystals"],
+                                     c.paid, c.accruals, ok, fail);
+        });
+        auto seen = Seen();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].target, "/api/v2/user/game/inkBooks/7");
+        auto fields = seen[0].fields;
+        ASSERT_EQ(fields.size(), 4u);
+        EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"data", record.ToJson()}));
+        EXPECT_EQ(fields[3].first, "paid_data");
+        EXPECT_EQ(fields[3].second.find('\n'), std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(fields[3].second), c.paidData);
+    }
+}
+
+TEST_F(ServerValuesTest, AnInkBookReadsAsARecordOrNone) {
+    RequestError missing = Error<std::shared_ptr<SC::BookProfileData>>(
+        [&](auto ok, auto fail) { _controller->InkBook(_token, SC::BookItem::Of("101"), ok, fail); });
+    EXPECT_EQ(missing.Code(), 404) << "nothing stored yet";
+
+    StoreRawSave("user/game/inkBooks/101", R"({"chapter":"two"})", "2.0", {{"paid_data", "{}"}});
+    RequestError bad = Error<std::shared_ptr<SC::BookProfileData>>(
+        [&](auto ok, auto fail) { _controller->InkBook(_token, SC::BookItem::Of("101"), ok, fail); });
+    EXPECT_EQ(bad.Code(), 200);
+    EXPECT_EQ(bad.Text(), std::string("Can't parse ink book ") + R"({"chapter":"two"})");
+
+    SetFault("InkBook", servers::Fault{.body = servers::BodyFault::EmptyData, .times = 1});
+    auto none = Value<std::shared_ptr<SC::BookProfileData>>(
+        [&](auto ok, auto fail) { _controller->InkBook(_token, SC::BookItem::Of("101"), ok, fail); });
+    EXPECT_EQ(none, nullptr) << "no record, not a new one";
 }
 
 TEST_F(ServerValuesTest, TheErrorTextFormShowsTheRequestAndMasksTheToken) {
