@@ -35,7 +35,18 @@ void StandInInfoPanel::ShowLayout() {
         g->alpha = 0;
         _fade = tween::DOFade(g, 1, fadeDuration).SetEase(tween::Ease::InQuad);
     }
+    if (size_t(_current) >= layouts.size()) return;
     if (engine::GameObject* go = layouts[size_t(_current)].Get()) go->SetActive(true);
+}
+
+void StandInInfoPanel::HideLayout() {
+    if (ui::CanvasGroup* g = group.Get()) {
+        _fade.Kill();
+        _fade = tween::DOFade(g, 0, fadeDuration).SetEase(tween::Ease::InQuad);
+    }
+    for (auto& layout : layouts) {
+        if (engine::GameObject* go = layout.Get()) go->SetActive(false);
+    }
 }
 
 void StandInMenu::Start() {

@@ -24,11 +24,13 @@ namespace game {
 
 using namespace Quorvane::Talewind;
 
-/// The top panel: a bar naming the current layout (menu 0, game 2).
+/// The top panel: a bar naming the current layout (menu 0, game 2; the phone layout 4 shows none).
 class StandInInfoPanel : public UIInfoPanel {
 public:
     static constexpr int MenuLayout = 0;
     static constexpr int GameLayout = 2;
+    /// Shows none of the layouts.
+    static constexpr int PhoneLayout = 4;
     /// Editor-set: the panel's group (faded in by ShowLayout) and one object per layout.
     engine::ObjectRef<ui::CanvasGroup> group;
     std::array<engine::ObjectRef<engine::GameObject>, 3> layouts;
@@ -37,7 +39,9 @@ public:
 
     void SetMenuLayout() override { SwitchTo(MenuLayout); }
     void SetGameLayout() override { SwitchTo(GameLayout); }
+    void SetPhoneLayout() override { SwitchTo(PhoneLayout); }
     void ShowLayout() override;
+    void HideLayout() override;
     int currentLayout() const { return _current; }
     int previousLayout() const { return _previous; }
 
@@ -118,6 +122,16 @@ public:
     void OnChapterAssetsLoaded() override {}
     void OnChapterStarted() override;
     void InnerDispose() override { _started = false; }
+    bool NeedResetEmotion() const override { return true; }
+    const std::string& MainCharacter() const override { return _noText; }
+    const std::vector<std::pair<int32_t, int32_t>>& PaidResponces() const override { return _noPrices; }
+    void AddPaidResponce(int32_t, int32_t) override {}
+    const std::string& QuestionID() const override { return _noText; }
+    void SetQuestionID(const std::string&) override {}
+    void Choose(int32_t) override {}
+    void Continue() override {}
+    void CompleteChapter() override {}
+    int32_t AnswerCount() const override { return 0; }
 
 protected:
     bool receivesUpdates() const override { return false; }
@@ -126,6 +140,8 @@ private:
     di::SignalBus* _bus = nullptr;
     BookProfileData* _profile = nullptr;
     bool _started = false;
+    std::string _noText;
+    std::vector<std::pair<int32_t, int32_t>> _noPrices;
 };
 
 class StandInCutscenes : public CCutscenePlayer {

@@ -1,7 +1,9 @@
 #include "ink/CommandFactory.h"
 
 #include "engine/Debug.h"
+#include "ink/commands/ChoiceCommands.h"
 #include "ink/commands/CmdUnknown.h"
+#include "ink/commands/DialogueCommands.h"
 #include "rx/FrameScheduler.h"
 
 #include <fmt/format.h>
@@ -111,7 +113,21 @@ CommandPtr Make(di::DiContainer& container, const CommandCreateInput& input) {
 /// The class each number makes. A number missing here has no class: it makes a CmdUnknown after the
 /// no-implementation error.
 const std::unordered_map<CommandType, Creator>& Classes() {
-    static const std::unordered_map<CommandType, Creator> classes = {};
+    static const std::unordered_map<CommandType, Creator> classes = {
+        {CommandType::SET_EMOTION, &Make<CmdSetEmotion>},
+        {CommandType::PAID_RESPONCE, &Make<CmdPaidResponce>},
+        {CommandType::TIMER_PROGRESS, &Make<CmdTimerProgress>},
+        {CommandType::SHOW_ALERT, &Make<CmdShowAlert>},
+        {CommandType::HIDE_DIALOG, &Make<CmdHideDialog>},
+        {CommandType::SHOW_DIALOG, &Make<CmdShowDialog>},
+        {CommandType::IMPORTANT_MOMENT, &Make<CmdImportantMoment>},
+        {CommandType::SET_NAME, &Make<CmdSetName>},
+        {CommandType::QUESTION, &Make<CmdSetQuestionId>},
+        {CommandType::ADD_CHOICES, &Make<CmdAddChoices>},
+        {CommandType::CONTINUE_BOOK, &Make<CmdContinueBook>},
+        {CommandType::CHOOSE_ANSWER, &Make<CmdChooseAnswer>},
+        {CommandType::THINK, &Make<CmdSetMindBubble>},
+    };
     return classes;
 }
 

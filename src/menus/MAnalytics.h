@@ -13,9 +13,15 @@ public:
     enum class EventType : int32_t {
         GameStart = 0,
         ChapterStatus = 1,
+        EnterShop = 2,
+        PayedCloth = 5,
+        PayedDialogue = 6,
+        ImportantMoment = 7,
+        OpenSetting = 13,
         PushPlay = 15,
         GameLoaded = 16,
         InterstitialWatched = 23,
+        ChapterFinished = 24,
     };
 
     struct SendEventSignal {

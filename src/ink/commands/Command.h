@@ -14,12 +14,13 @@
 #include "ink/CommandFactory.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Quorvane::Talewind {
 
-class Command : public CommandFactory::ICommand {
+class Command : public CommandFactory::ICommand, public std::enable_shared_from_this<Command> {
 public:
     explicit Command(CommandFactory::CommandCreateInput input) : _input(std::move(input)) {}
 

@@ -1,6 +1,7 @@
 // The line parser on a scripted story and on a compiled chapter.
 #include "ink/BookParser.h"
 
+#include "BookSceneDoubles.h"
 #include "RecordingFactory.h"
 #include "support/EngineTest.h"
 
@@ -39,12 +40,14 @@ public:
     bool error = false;
 };
 
-class BookParserTest : public testsupport::EngineTest {
+class BookParserTest : public testing::BookSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        BookSceneTest::SetUp();
         ExpectLogged("has no implementation"); // the factory's word on classes still to come
+        di::DiContainer& container = scene->container;
         container.Bind<MadeCommands>().FromInstance(&made);
+        container.Unbind<CommandFactory::Contract>();
         container.BindFactory<CommandFactory::Contract>().FromFactory<RecordingFactory>();
         container.Bind<BookParser::IContract>().To<BookParser::BookParserImpl>().AsSingle();
         parser = container.Resolve<BookParser::IContract>();
@@ -59,7 +62,6 @@ protected:
     Names BatchNames() { return made.Names(parser->Commands()); }
 
     MadeCommands made;
-    di::DiContainer container;
     BookParser::IContract* parser = nullptr;
     ScriptedStory story;
     BookProfileData profile;

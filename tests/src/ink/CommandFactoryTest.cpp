@@ -1,6 +1,7 @@
 // The command table, the command base and its parameter reader.
 #include "ink/CommandFactory.h"
 
+#include "BookSceneDoubles.h"
 #include "di/TypeName.h"
 #include "ink/commands/CmdLocalSave.h"
 #include "ink/commands/CmdUnknown.h"
@@ -96,38 +97,23 @@ const TableRow kTable[] = {
 // The tag names whose command class is not in the game yet: they make a CmdUnknown after the
 // no-implementation error. A name leaves this list when its class lands.
 const std::set<std::string_view> kClassesToCome = {
-    "ChangeLocation", "ShowDressingRoom", "SetEmotion", "BackgroundPan", "SetPaidResponse", "TimerProgress",
-    "GiveItem", "FadeInOut", "SetLeft", "SetRight", "PlayMusic", "Alert", "FadeIn", "FadeOut", "WaitTime",
-    "BackgroundPanAbs", "HideDialog", "ShowDialog", "ImportantMoment", "ApplyEquipment", "SetName",
-    "ShowGraphicChoices", "BackgroundZoomIn", "PlaySound", "ShowItem", "SleepIn", "SleepOut", "Vibrate",
-    "QuestionID", "GiveDress", "Cutscene", "FX_SuddenFlash", "EnableSilhoutte", "DisableSilhoutte", "ShowText",
-    "AddChoices", "InitBook", "Continue", "ChooseAnswer", "BackgroundDark", "ShowChapterDescription",
-    "SetCharacterSide", "Think", "ShowPhone", "HidePhone", "SetAct", "StopMusic", "SetSoundState",
-    "ShowCutsceneDialogue", "HideCutsceneDialogue", "StartCutscene", "ContinueCutscene", "CompleteCutscene",
-    "SetDress", "SetHair", "SaveEquipment", "ReleaseCharacter", "ResetAllAccessories", "ResetAccessory",
-    "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic", "CompleteChapter"};
+    "ChangeLocation", "ShowDressingRoom", "BackgroundPan", "GiveItem", "FadeInOut", "SetLeft", "SetRight",
+    "PlayMusic", "FadeIn", "FadeOut", "WaitTime", "BackgroundPanAbs", "ApplyEquipment", "ShowGraphicChoices",
+    "BackgroundZoomIn", "PlaySound", "ShowItem", "SleepIn", "SleepOut", "Vibrate", "GiveDress", "Cutscene",
+    "FX_SuddenFlash", "EnableSilhoutte", "DisableSilhoutte", "ShowText", "InitBook", "BackgroundDark",
+    "ShowChapterDescription", "SetCharacterSide", "ShowPhone", "HidePhone", "SetAct", "StopMusic",
+    "SetSoundState", "ShowCutsceneDialogue", "HideCutsceneDialogue", "StartCutscene", "ContinueCutscene",
+    "CompleteCutscene", "SetDress", "SetHair", "SaveEquipment", "ReleaseCharacter", "ResetAllAccessories",
+    "ResetAccessory", "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic", "CompleteChapter"};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));
     return name.substr(name.rfind("::") + 2);
 }
 
-class SaverDouble : public IBookProfileSaver {
-public:
-    void Save() override { ++saves; }
-    void SetBookProfile(BookProfileData&) override {}
-    int saves = 0;
-};
-
-class CommandFactoryTest : public testsupport::EngineTest {
+class CommandFactoryTest : public testing::BookSceneTest {
 protected:
-    CommandFactoryTest() {
-        container.BindFactory<CommandFactory::Contract>().FromFactory<CommandFactory::CommandFactoryImpl>();
-        container.Bind<IBookProfileSaver>().FromInstance(&saver);
-    }
-    CommandFactory::CommandPtr Make(std::string name) {
-        return container.Resolve<CommandFactory::Contract>()->Create(CommandCreateInput(std::move(name), {}, -1));
-    }
+    CommandFactory::CommandPtr Make(std::string name) { return scene->Make(name); }
     void ExpectUnknown(const CommandFactory::CommandPtr& command) {
         ASSERT_NE(command, nullptr);
         EXPECT_EQ(ClassOf(*command), "CmdUnknown");
@@ -135,13 +121,10 @@ protected:
         EXPECT_EQ(command->GetExecutionTime(), -1);
         EXPECT_EQ(command->OrderPriority(), 0);
     }
-
-    SaverDouble saver;
-    di::DiContainer container;
 };
 
 TEST_F(CommandFactoryTest, TheTableHoldsTheSixtySevenNamesWithTheirNumbers) {
-    CommandFactory::CommandFactoryImpl impl(container);
+    CommandFactory::CommandFactoryImpl impl(scene->container);
     ASSERT_EQ(impl.commandDict().size(), 67u);
     for (const TableRow& row : kTable) {
         auto found = impl.commandDict().find(std::string(row.name));
@@ -177,7 +160,7 @@ TEST_F(CommandFactoryTest, EveryNameMakesItsClassWithItsPriority) {
 TEST_F(CommandFactoryTest, ANameOutsideTheTableWarnsAndMakesAnUnnamedUnknown) {
     for (std::string name : {"changelocation", "LocalSave", "HideDialog@1", ""}) {
         log.Clear();
-        auto command = container.Resolve<CommandFactory::Contract>()->Create(CommandCreateInput(name, {"x"}, 2));
+        auto command = scene->Make(name, {"x"}, 2);
         ExpectUnknown(command);
         EXPECT_EQ(log.Count(engine::LogType::Warning, "[Command Factory] Unknown command '" + name + "'"), 1u);
         bool completed = false;
@@ -215,11 +198,11 @@ TEST_F(CommandFactoryTest, TheThreeConstructorsSetParametersAndTiming) {
 
 TEST_F(CommandFactoryTest, LocalSaveMadeThroughTheContainerSavesAndCompletes) {
     auto command = std::make_shared<CmdLocalSave>(CommandCreateInput("LocalSave"));
-    container.Inject(command.get());
+    scene->container.Inject(command.get());
     int completions = 0;
     command->OnComplete().AddListener([&] { ++completions; });
     command->Run();
-    EXPECT_EQ(saver.saves, 1);
+    EXPECT_EQ(scene->saver.saves, 1);
     EXPECT_EQ(completions, 1);
 }
 

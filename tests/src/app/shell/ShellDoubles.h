@@ -94,7 +94,9 @@ class FakeInfoPanel : public UIInfoPanel {
 public:
     void SetMenuLayout() override { Add("panel:menu"); }
     void SetGameLayout() override { Add("panel:game"); }
+    void SetPhoneLayout() override { Add("panel:phone"); }
     void ShowLayout() override { Add("panel:show"); }
+    void HideLayout() override { Add("panel:hide"); }
     Journal* journal = nullptr;
 
 private:
@@ -173,9 +175,21 @@ public:
     void OnChapterAssetsLoaded() override { _journal->Add("book:OnChapterAssetsLoaded"); }
     void OnChapterStarted() override { _journal->Add("book:OnChapterStarted"); }
     void InnerDispose() override { _journal->Add("book:InnerDispose"); }
+    bool NeedResetEmotion() const override { return true; }
+    const std::string& MainCharacter() const override { return _noText; }
+    const std::vector<std::pair<int32_t, int32_t>>& PaidResponces() const override { return _noPrices; }
+    void AddPaidResponce(int32_t, int32_t) override {}
+    const std::string& QuestionID() const override { return _noText; }
+    void SetQuestionID(const std::string&) override {}
+    void Choose(int32_t) override {}
+    void Continue() override {}
+    void CompleteChapter() override {}
+    int32_t AnswerCount() const override { return 0; }
 
 private:
     Journal* _journal;
+    std::string _noText;
+    std::vector<std::pair<int32_t, int32_t>> _noPrices;
 };
 
 /// Records what the scenario executes on its input ports.

@@ -1,0 +1,78 @@
+#include "BookSceneDoubles.h"
+
+#include "engine/GameObject.h"
+
+namespace Quorvane::Talewind::testing {
+
+using Analytics::MAnalytics;
+
+void ScreenDouble::SetBubbleType(DialogueFactory::BubbleType bubbleType) {
+    calls.push_back("SetBubbleType(" + std::to_string(static_cast<int>(bubbleType)) + ")");
+}
+
+void ScreenDouble::ShowText(const std::string& name, const std::string& character, const std::string& text,
+                            int32_t countChoices, bool resetMoodAndEmotion) {
+    calls.push_back("ShowText(" + name + "|" + character + "|" + text + "|" + std::to_string(countChoices) + "|" +
+                    (resetMoodAndEmotion ? "reset" : "keep") + ")");
+}
+
+void ScreenDouble::SetTimer(int32_t time, int32_t responce) {
+    calls.push_back("SetTimer(" + std::to_string(time) + "," + std::to_string(responce) + ")");
+}
+
+void ScreenDouble::AddChoice(const std::string& text, int32_t idx, int32_t price) {
+    calls.push_back("AddChoice(" + text + "," + std::to_string(idx) + "," + std::to_string(price) + ")");
+}
+
+BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
+    bus = &container.InstallSignalBus();
+    container.DeclareSignal<MAnalytics::SendEventSignal>();
+    container.DeclareSignal<BookController::AddCommandSignal>();
+    bus->Subscribe<MAnalytics::SendEventSignal>([this](const MAnalytics::SendEventSignal& s) { events.push_back(s); })
+        .AddTo(_subscriptions);
+
+    characteristicPanel = engine::GameObject::Create("characteristics")->AddComponent<CUICharacteristicPanel>();
+    characteristicPanel->Show.Subscribe([this] { characteristicCalls.push_back("Show"); }).AddTo(_subscriptions);
+    characteristicPanel->Hide.Subscribe([this] { characteristicCalls.push_back("Hide"); }).AddTo(_subscriptions);
+    changeName = engine::GameObject::Create("change name")->AddComponent<CUIChangeName>();
+
+    _dialogueScreens.Set(DialogueFactory::DialogueType::Simple, [this](di::DiContainer&) { return &panel; });
+    _dialogueScreens.Set(DialogueFactory::DialogueType::Phone, [this](di::DiContainer&) { return &phone; });
+    _dialogueScreens.Set(DialogueFactory::DialogueType::Cutscene, [this](di::DiContainer&) { return &cutscene; });
+    _choicesScreens.Set(ChoicesFactory::ChoicesType::Simple, [this](di::DiContainer&) { return &panel; });
+    _choicesScreens.Set(ChoicesFactory::ChoicesType::Tarot, [this](di::DiContainer&) { return &tarot; });
+    _choicesScreens.Set(ChoicesFactory::ChoicesType::Phone, [this](di::DiContainer&) { return &phone; });
+
+    container.Bind<DialogueFactory::IDialoguePanel>().FromMethod(
+        [this] { return static_cast<DialogueFactory::IDialoguePanel*>(&panel); });
+    container.Bind<ChoicesFactory::IChoices>().FromMethod([this] { return static_cast<ChoicesFactory::IChoices*>(&panel); });
+    container.Bind<DialogueFactory::Screens>().FromInstance(&_dialogueScreens);
+    container.Bind<ChoicesFactory::Screens>().FromInstance(&_choicesScreens);
+    container.BindFactory<DialogueFactory::Contract>().FromFactory<DialogueFactory::FactoryImpl>();
+    container.BindFactory<ChoicesFactory::Contract>().FromFactory<ChoicesFactory::CommandFactoryImpl>();
+    container.BindFactory<CommandFactory::Contract>().FromFactory<CommandFactory::CommandFactoryImpl>();
+    container.Bind<CUICharacteristicPanel>().FromInstance(characteristicPanel);
+    container.Bind<CUIChangeName>().FromInstance(changeName);
+    container.Bind<ISoundController>().FromInstance(static_cast<ISoundController*>(&sound));
+    container.Bind<IBookProfileSaver>().FromInstance(static_cast<IBookProfileSaver*>(&saver));
+    container.Bind<BookProfileData>().FromInstance(&profile);
+    if (bindRunner) container.Bind<BookController::IContract>().FromInstance(static_cast<BookController::IContract*>(&runner));
+}
+
+BookSceneDoubles::~BookSceneDoubles() { container.Dispose(); }
+
+CommandFactory::CommandPtr BookSceneDoubles::Make(const std::string& name, std::vector<std::string> parameters,
+                                                  float time) {
+    return container.Resolve<CommandFactory::Contract>()->Create(
+        CommandFactory::CommandCreateInput(name, std::move(parameters), time));
+}
+
+bool BookSceneDoubles::RunNow(const CommandFactory::CommandPtr& command) {
+    bool completed = false;
+    int id = command->OnComplete().AddListener([&completed] { completed = true; });
+    command->Run();
+    command->OnComplete().RemoveListener(id);
+    return completed;
+}
+
+} // namespace Quorvane::Talewind::testing
