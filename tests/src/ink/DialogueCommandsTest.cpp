@@ -33,7 +33,7 @@ TEST_F(DialogueCommandsTest, PanelCommandsActOnThePanelCurrentWhenTheyRun) {
     EXPECT_EQ(scene->Make("ShowDialog")->OrderPriority(), 1);
 }
 
-TEST_F(DialogueCommandsTest, AlertJoinsItsPiecesOnThePanelOfItsCreation) {
+TEST_F(DialogueCommandsTest, AlertJoinsItsParametersOnThePanelOfItsCreation) {
     auto alert = scene->Make("Alert", {"Door", " open"});
     SwitchToPhone();
     EXPECT_TRUE(scene->RunNow(alert));
