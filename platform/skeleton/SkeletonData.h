@@ -2,6 +2,7 @@
 // Immutable data of a skeletal figure: bones, slots, skins, animations and events, and the atlas its
 // attachments draw from. Loaded once (SkeletonJson) and shared by every Skeleton made from it.
 #include "engine/Math.h"
+#include "ui/Material.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ struct SlotData {
     int bone = 0;
     engine::Color color = engine::Color::white();
     std::string attachmentName; // setup attachment; empty for none
+    ui::BlendMode blendMode = ui::BlendMode::Alpha;
 };
 
 struct EventData {

@@ -315,6 +315,14 @@ void ReadSkeletonInto(SkeletonData& data, const json& root, const std::vector<st
         if (sd.bone < 0) throw LoadError("slot '" + sd.name + "' names an unknown bone");
         sd.color = Colour(s, "color", engine::Color::white());
         sd.attachmentName = Str(s, "attachment");
+        const std::string blend = Str(s, "blend");
+        if (blend == "additive") {
+            sd.blendMode = ui::BlendMode::Additive;
+        } else if (blend == "premultiplied") {
+            sd.blendMode = ui::BlendMode::Premultiplied;
+        } else if (!blend.empty() && blend != "normal") {
+            throw LoadError("slot '" + sd.name + "' has an unknown blend '" + blend + "'");
+        }
         data.slots.push_back(std::move(sd));
     }
     for (auto& e : Arr(root, "events")) {

@@ -33,13 +33,14 @@ void SkeletonMesh::Build(const Skeleton& skeleton) {
         attachment->ComputeWorld(skeleton, *slot, _positions, _uvs, _indices);
         if (_batches.empty() || _batches.back().atlas != atlas || _batches.back().page != page ||
             _batches.back().texture != attachment->textureOverride || _batches.back().material != material ||
-            _batches.back().rendererObject != attachment->rendererObject) {
+            _batches.back().rendererObject != attachment->rendererObject || _batches.back().blend != slot->data().blendMode) {
             SkeletonBatch batch;
             batch.atlas = atlas;
             batch.page = page;
             batch.texture = attachment->textureOverride;
             batch.material = material;
             batch.rendererObject = attachment->rendererObject;
+            batch.blend = slot->data().blendMode;
             _batches.push_back(std::move(batch));
         }
         SkeletonBatch& batch = _batches.back();

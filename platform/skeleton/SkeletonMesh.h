@@ -2,6 +2,7 @@
 // Turns a posed skeleton into triangle batches for drawing: consecutive slots that use the same
 // texture and material share a batch, in draw order.
 #include "engine/Math.h"
+#include "ui/Material.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ struct SkeletonBatch {
     std::string texture;          // override texture name (a sprite), empty for an atlas page
     std::string material;         // material name: the page's first material or the attachment's override
     std::shared_ptr<void> rendererObject; // a remapped attachment's drawing target
+    ui::BlendMode blend = ui::BlendMode::Alpha; // the slots' blending
     std::vector<SkeletonVertex> vertices;
     std::vector<int> indices;
 };

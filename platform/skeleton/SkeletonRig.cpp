@@ -75,7 +75,7 @@ void SkeletonRig::Draw(ui::RenderDevice& device, const std::function<engine::Vec
             verts[i].uv = {uvRect.x + v.u * uvRect.width, uvRect.y + (1 - v.v) * uvRect.height};
             verts[i].color = v.color * tint;
         }
-        device.DrawTriangles(texture.get(), verts, batch.indices, material.get());
+        device.DrawTriangles(texture.get(), verts, batch.indices, material.get(), batch.blend);
     }
 }
 

@@ -10,7 +10,9 @@
 //                image passes).
 //   Vignette     "Hidden/ColorfulVignette/ColorfulVignette": see ImageEffects.h.
 //   ScreenFade   "Hidden/CameraFade": "_Color" laid over the picture by its alpha.
-// mainTextureOffset shifts the texture coordinates of sprites (wrapping).
+// mainTextureOffset shifts the texture coordinates of sprites (wrapping). blendMode says how the
+// result lands on the picture: over it by alpha, added to it (light, glows), or as a texture whose
+// colours are already multiplied by their alpha.
 #include "engine/Math.h"
 #include "ui/render/Texture.h"
 
@@ -22,6 +24,7 @@
 namespace ui {
 
 enum class ShaderKind : int32_t { Default, Silhouette, Grayscale, Fader, Blur, Vignette, ScreenFade };
+enum class BlendMode : int32_t { Alpha = 0, Additive = 1, Premultiplied = 2 };
 
 class Shader {
 public:
@@ -50,6 +53,7 @@ public:
     TexturePtr mainTexture;
     engine::Vector2 mainTextureOffset;
     engine::Vector2 mainTextureScale{1, 1};
+    BlendMode blendMode = BlendMode::Alpha;
 
     ShaderKind kind() const { return shader ? shader->kind : ShaderKind::Default; }
 

@@ -151,6 +151,11 @@ void RenderDevice::DrawQuad(const std::array<Vector2, 4>& corners, Texture* text
                             const Material* material) {
     if (color.a <= 0.001f) return;
     ShaderKind kind = material ? material->kind() : ShaderKind::Default;
+    struct Scope {
+        BlendMode& b;
+        ~Scope() { b = BlendMode::Alpha; }
+    } scope{_blend};
+    _blend = material ? material->blendMode : BlendMode::Alpha;
     if (material && (material->mainTextureOffset.x != 0 || material->mainTextureOffset.y != 0)) {
         uv.x += material->mainTextureOffset.x;
         uv.y += material->mainTextureOffset.y;
@@ -262,7 +267,7 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
             x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
         }
         SDL_FRect dst{x0, _height - y1, x1 - x0, y1 - y0};
-        if (texture == Texture::White().get() && _frame) {
+        if (texture == Texture::White().get() && _frame && _blend == BlendMode::Alpha) {
             // A plain rectangle, filled as the renderer fills (it keeps whole pixels).
             Settle();
             SDL_RenderFlush(_renderer);
@@ -275,7 +280,7 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
             raster::FillRect(target, fx0, fy0, fx1 - fx0, fy1 - fy0, {sc.r, sc.g, sc.b, sc.a}, sc.a != 255);
             return;
         }
-        if (texture == Texture::White().get()) {
+        if (texture == Texture::White().get() && _blend == BlendMode::Alpha) {
             // A plain rectangle: a blended fill is far cheaper than stretching a texel.
             SDL_SetRenderDrawColor(_renderer, sc.r, sc.g, sc.b, sc.a);
             if (sc.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -286,19 +291,24 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
         SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(tex, sc.a);
         // Blending an opaque picture gives the picture: copy it without (variants keep the alpha).
-        bool plain = sc.a == 255 && blurRadius == 0 && variant != TextureVariant::Silhouette && texture->opaque();
+        bool plain = sc.a == 255 && blurRadius == 0 && variant != TextureVariant::Silhouette && texture->opaque() &&
+                     _blend == BlendMode::Alpha;
         if (flip == SDL_FLIP_NONE && blurRadius == 0) {
             // The renderer keeps whole pixels of the destination.
             SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
             if (CopyToFrame(*texture, variant, src, whole, sc, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) return;
         }
-        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        if (plain) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        } else {
+            UseBlend(tex);
+        }
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(_renderer, tex, &src, &dst);
         } else {
             SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
-        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Vertex v[4];
@@ -312,9 +322,27 @@ void RenderDevice::DrawQuadPlain(const std::array<Vector2, 4>& c, Texture* textu
     Geometry(blurRadius > 0 ? nullptr : texture, variant, tex, v, 4, indices, 6);
 }
 
+void RenderDevice::UseBlend(SDL_Texture* texture) const {
+    if (_blend == BlendMode::Additive) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    } else if (_blend == BlendMode::Premultiplied) {
+        SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                                    SDL_BLENDOPERATION_ADD));
+    } else {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
 void RenderDevice::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                                 const Material* material) {
+                                 const Material* material, BlendMode blend) {
     ShaderKind kind = material ? material->kind() : ShaderKind::Default;
+    struct Scope {
+        BlendMode& b;
+        ~Scope() { b = BlendMode::Alpha; }
+    } scope{_blend};
+    _blend = material && material->blendMode != BlendMode::Alpha ? material->blendMode : blend;
     switch (kind) {
     case ShaderKind::Silhouette:
         DrawTrianglesVariant(texture, vertices, indices, material->GetColor("_FillColor"), TextureVariant::Silhouette);
@@ -432,6 +460,9 @@ bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const S
                                 bounds.x, bounds.y, bounds.w, bounds.h};
     const raster::Color8 tint{mod.r, mod.g, mod.b, mod.a};
     const bool blend = blendMode == SDL_BLENDMODE_BLEND;
+    const raster::Blend mode = _blend == BlendMode::Additive        ? raster::Blend::Additive
+                               : _blend == BlendMode::Premultiplied ? raster::Blend::Premultiplied
+                                                                    : raster::Blend::Alpha;
     // Copies a block of `picture` whole-texel for whole-pixel, clipped like the renderer's blit.
     auto blit = [&](SDL_Surface* picture, SDL_Rect s, int x, int y, bool clipped) {
         raster::Source source{static_cast<const uint8_t*>(picture->pixels), picture->pitch, picture->w, picture->h};
@@ -451,9 +482,9 @@ bool RenderDevice::CopyToFrame(Texture& texture, TextureVariant variant, const S
         }
         if (s.w <= 0 || s.h <= 0) return;
         if (record) {
-            record->Rect(source, s.x, s.y, x, y, s.w, s.h, tint, blend);
+            record->Rect(source, s.x, s.y, x, y, s.w, s.h, tint, blend, mode);
         } else {
-            raster::BlitRect(target, source, s.x, s.y, x, y, s.w, s.h, tint, blend);
+            raster::BlitRect(target, source, s.x, s.y, x, y, s.w, s.h, tint, blend, mode);
         }
     };
     SDL_Rect s = src, d = dst;
@@ -482,9 +513,14 @@ void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Textur
     SDL_Surface* pixels = texture ? texture->VariantSurface(variant) : nullptr;
     if (_frame) Settle();
     if (!_frame || !pixels || pixels->format->BytesPerPixel != 4) {
+        UseBlend(device);
         SDL_RenderGeometry(_renderer, device, v, vertexCount, indices, indexCount);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
         return;
     }
+    const raster::Blend mode = _blend == BlendMode::Additive        ? raster::Blend::Additive
+                               : _blend == BlendMode::Premultiplied ? raster::Blend::Premultiplied
+                                                                    : raster::Blend::Alpha;
     if (indexCount % 3 != 0) return;
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) return;
@@ -506,7 +542,7 @@ void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Textur
     };
     raster::Batch batch;
     auto triangle = [&](const int k[3]) {
-        batch.Triangle(target, source, corner(k[0]), corner(k[1]), corner(k[2]), raster::Blend::Alpha);
+        batch.Triangle(target, source, corner(k[0]), corner(k[1]), corner(k[2]), mode);
     };
     // Pairs that make an axis-aligned rectangle go to the renderer's copy, as it would take them.
     int prev[3] = {-1, -1, -1};
@@ -517,7 +553,8 @@ void RenderDevice::Geometry(Texture* texture, TextureVariant variant, SDL_Textur
             continue;
         }
         int a = 0, b = 0;
-        if (IsAlignedQuad(v, prev, k, a, b)) {
+        // Other blendings have no rectangle copy of the renderer to match: every triangle is drawn.
+        if (mode == raster::Blend::Alpha && IsAlignedQuad(v, prev, k, a, b)) {
             // The renderer's rectangle: texels and pixels from the two opposite corners, whole.
             const int tw = pixels->w, th = pixels->h;
             SDL_Rect src{int(v[a].tex_coord.x * float(tw)), int(v[a].tex_coord.y * float(th)), 0, 0};

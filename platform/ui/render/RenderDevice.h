@@ -60,8 +60,9 @@ public:
     void DrawQuad(const std::array<engine::Vector2, 4>& corners, Texture* texture, engine::Rect uv,
                   engine::Color color, const Material* material = nullptr);
     /// Textured triangles (indices into vertices, three per triangle).
+    /// `blend` applies where the material keeps the default (alpha) blending.
     void DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                       const Material* material = nullptr);
+                       const Material* material = nullptr, BlendMode blend = BlendMode::Alpha);
     void FillRect(engine::Rect screen, engine::Color color);
 
 private:
@@ -85,6 +86,9 @@ private:
     SDL_Surface* _frame;
     int _clipRect[4] = {0, 0, 0, 0}; // x, y (from the top), w, h in the frame
     void Settle();
+    /// Sets how the texture lands for one draw on the renderer's own path.
+    void UseBlend(SDL_Texture* texture) const;
+    BlendMode _blend = BlendMode::Alpha; // of the draw in progress
     std::optional<uint32_t> _pendingClear; // ARGB
     struct Stretched;
     std::unique_ptr<Stretched> _stretched;

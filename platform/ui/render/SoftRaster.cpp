@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -174,9 +176,23 @@ int PlainBlendRow(const uint8_t* in, uint32_t* out, int w) {
 
 } // namespace
 
-void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend) {
+void BlitRect(const Target& t, const Source& s, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend,
+              Blend mode) {
     const bool modColor = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255;
     const uint32_t mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    if (blend && mode != Blend::Alpha) {
+        // Light added, or colours already multiplied by their alpha (the tint's alpha scales them).
+        for (int row = 0; row < h; ++row) {
+            const uint8_t* in = s.pixels + size_t(sy + row) * size_t(s.pitch) + size_t(sx) * 4;
+            uint32_t* out = t.pixels + size_t(dy + row) * size_t(t.pitch) + size_t(dx);
+            for (int i = 0; i < w; ++i, in += 4) {
+                uint32_t r = Div255(in[0] * mr), g = Div255(in[1] * mg), b = Div255(in[2] * mb), a = Div255(in[3] * ma);
+                if (mode == Blend::Premultiplied) r = Div255(r * ma), g = Div255(g * ma), b = Div255(b * ma);
+                out[i] = Blended(out[i], r, g, b, a, mode);
+            }
+        }
+        return;
+    }
     for (int row = 0; row < h; ++row) {
         const uint8_t* in = s.pixels + size_t(sy + row) * size_t(s.pitch) + size_t(sx) * 4;
         uint32_t* out = t.pixels + size_t(dy + row) * size_t(t.pitch) + size_t(dx);
@@ -425,7 +441,8 @@ public:
         static Workers workers;
         return workers;
     }
-    int bands() const { return int(_threads.size()) + 1; }
+    /// One band in a process forked from the one that started the threads (they did not come along).
+    int bands() const { return getpid() == _pid ? int(_threads.size()) + 1 : 1; }
     /// Runs job(0) .. job(bands() - 1), job(0) on the calling thread, and returns when all are done.
     void Run(const std::function<void(int)>& job) {
         {
@@ -450,7 +467,7 @@ public:
     }
 
 private:
-    Workers() {
+    Workers() : _pid(getpid()) {
         unsigned cores = std::thread::hardware_concurrency();
         int extra = std::clamp(int(cores / 4), 0, 3);
         for (int i = 1; i <= extra; ++i) _threads.emplace_back([this, i] { Loop(i); });
@@ -478,6 +495,7 @@ private:
     uint64_t _generation = 0;
     int _pending = 0;
     bool _stop = false;
+    pid_t _pid;
 };
 
 // Below this many pixels a batch is drawn in one pass: waking threads would cost more.
@@ -499,7 +517,8 @@ void Batch::Triangle(const Target& clip, const Source& source, Corner c0, Corner
     _ops.push_back(op);
 }
 
-void Batch::Rect(const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend) {
+void Batch::Rect(const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend,
+                 Blend mode) {
     if (w <= 0 || h <= 0) return;
     Op op{};
     op.triangle = false;
@@ -508,6 +527,7 @@ void Batch::Rect(const Source& source, int sx, int sy, int dx, int dy, int w, in
     op.dx = dx, op.dy = dy;
     op.mod = mod;
     op.blended = blend;
+    op.blend = mode;
     op.top = dy, op.bottom = dy + h;
     _area += int64_t(w) * h;
     _ops.push_back(op);
@@ -525,7 +545,7 @@ void Batch::RunBand(const Target& target, int top, int bottom) const {
             int y0 = std::max(op.dy, top), y1 = std::min(op.dy + op.clipH, bottom);
             if (y1 > y0) {
                 BlitRect(target, op.source, op.clipX, op.clipY + (y0 - op.dy), op.dx, y0, op.clipW, y1 - y0, op.mod,
-                         op.blended);
+                         op.blended, op.blend);
             }
         }
     }

@@ -45,7 +45,7 @@ void BlitTriangle(const Target& target, const Source& source, Corner c0, Corner 
 /// Copies a w x h block of the source at (sx, sy) to the frame at (dx, dy), texels times `mod`,
 /// blended (`blend`) or replacing what is there; both rectangles must lie inside their pictures.
 void BlitRect(const Target& target, const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod,
-              bool blend);
+              bool blend, Blend mode = Blend::Alpha);
 
 /// Sets n pixels to one value, sixteen bytes at a time.
 void Fill32(uint32_t* pixels, int n, uint32_t value);
@@ -63,7 +63,8 @@ uint32_t BlendPixel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a
 class Batch {
 public:
     void Triangle(const Target& clip, const Source& source, Corner c0, Corner c1, Corner c2, Blend blend);
-    void Rect(const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend);
+    void Rect(const Source& source, int sx, int sy, int dx, int dy, int w, int h, Color8 mod, bool blend,
+              Blend mode = Blend::Alpha);
     bool empty() const { return _ops.empty(); }
     /// Draws what was recorded into `target` and forgets it.
     void Run(const Target& target);

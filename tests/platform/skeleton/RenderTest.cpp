@@ -1,5 +1,6 @@
 // Sample characters drawn offscreen: outfits show where they differ, a silhouette paints the fill colour.
 #include "skeleton/SkeletonRenderers.h"
+#include "skeleton/SkeletonJson.h"
 #include "skeleton/Skin.h"
 #include "support/EngineTest.h"
 
@@ -114,6 +115,42 @@ TEST_F(SkeletonRender, TheCanvasRendererDrawsInsideTheCanvas) {
     engine::Color32 skirt = ui::Display::ReadPixel(270, 480 + 170);
     EXPECT_GT(skirt.b, 150);
     EXPECT_LT(skirt.r, 90);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SkeletonRender, AnAdditiveSlotAddsItsLightToThePicture) {
+    ui::Camera::allCameras().front()->backgroundColor = engine::Color{0, 0, 0.5f, 1};
+    MakeFigure(-1.3f, {"body/light", "wear/red_dress", "hair/long/black"});
+    Step();
+    engine::Color32 normal = At(-1.3f, 3.35f);
+    EXPECT_NEAR(normal.b, 0xb3, 6); // the skin tone hides the blue behind it
+    for (auto& slot : asset->data->slots) slot.blendMode = ui::BlendMode::Additive;
+    Step();
+    engine::Color32 lit = At(-1.3f, 3.35f);
+    EXPECT_GT(lit.b, 250); // skin plus the blue behind it
+    EXPECT_GE(lit.r, normal.r); // light only adds, layers over each other too
+    engine::Color32 beside = At(0, -2.0f);
+    EXPECT_NEAR(beside.b, 128, 2);
+    EXPECT_LT(beside.r, 4);
+    for (auto& slot : asset->data->slots) slot.blendMode = ui::BlendMode::Alpha;
+}
+
+TEST(SkeletonSlots, ABlendNameOtherThanTheKnownOnesIsALoadError) {
+    for (const char* blend : {"normal", "additive", "premultiplied", "sparkle"}) {
+        std::string json = std::string(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "blend": ")") +
+                           blend + R"("}]})";
+        std::string error;
+        auto data = SkeletonJson::ReadSkeleton(json, {}, error);
+        if (std::string(blend) == "sparkle") {
+            EXPECT_FALSE(data);
+            EXPECT_NE(error.find("sparkle"), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(data) << error;
+        }
+    }
 }
 
 } // namespace

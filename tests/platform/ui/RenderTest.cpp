@@ -4,6 +4,7 @@
 #include "ui/Image.h"
 #include "ui/Mask.h"
 #include "ui/Text.h"
+#include "engine/Application.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -138,6 +139,39 @@ TEST_F(RenderTest, TaggedRunsKeepTheirColourAndTheLabelAlphaFadesAll) {
     EXPECT_EQ(faded.red, 0);
     EXPECT_GT(faded.fadedRed, 100);
     EXPECT_EQ(faded.dark, 0);
+}
+
+TEST_F(RenderTest, AdditiveAndPremultipliedMaterialsLandAsTheySay) {
+    Canvas* canvas = nullptr;
+    // Half-transparent red, and the same colour with its red already multiplied by its alpha.
+    auto straight = Texture::Solid(8, 8, {255, 0, 0, 128});
+    auto premultiplied = Texture::Solid(8, 8, {128, 0, 0, 128});
+    auto place = [&](float x, const TexturePtr& t, BlendMode mode, float angle) {
+        auto* img = MakeWidget<Image>(canvas->transform(), {x, 0}, {200, 200});
+        img->SetSprite(Sprite::Create(t));
+        auto m = std::make_shared<Material>();
+        m->blendMode = mode;
+        img->material = m;
+        img->transform()->SetEulerZ(angle);
+    };
+    // Upright pictures are copied as rectangles, turned ones as triangles: both blend alike.
+    for (float angle : {0.0f, 30.0f}) {
+        engine::Application::Reset();
+        ui::DisplayOptions o;
+        o.mode = ui::DisplayMode::Offscreen;
+        ASSERT_TRUE(ui::Display::Open(o));
+        canvas = MakeCanvas();
+        auto* ground = MakeWidget<Image>(canvas->transform(), {0, 0}, {1080, 1920});
+        ground->color = Color{0, 0.5f, 0, 1};
+        place(-300, straight, BlendMode::Alpha, angle);
+        place(0, straight, BlendMode::Additive, angle);
+        place(300, premultiplied, BlendMode::Premultiplied, angle);
+        Step();
+        // Canvas (x, 0) is screen (270 + x / 2, 480).
+        EXPECT_TRUE(uitest::Near(Pixel(120, 480), {128, 63, 0, 255}, 3)) << angle;
+        EXPECT_TRUE(uitest::Near(Pixel(270, 480), {128, 128, 0, 255}, 3)) << angle;
+        EXPECT_TRUE(uitest::Near(Pixel(420, 480), {128, 63, 0, 255}, 3)) << angle;
+    }
 }
 
 TEST_F(RenderTest, MaskClipsChildrenToItsRect) {
