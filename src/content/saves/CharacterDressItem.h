@@ -24,7 +24,7 @@ public:
     bool Equals(const CharacterDressItem& other) const { return id == other.id && layer == other.layer; }
     using IdKeyBase::Equals;
     friend bool operator==(const CharacterDressItem& a, const CharacterDressItem& b) { return a.Equals(b); }
-    size_t GetHashCode() const { return std::hash<std::string>{}(id); }
+    size_t GetHashCode() const { return IdHash(id); }
     std::string ToString() const override { return layer.ToString() + "/" + id; }
 
     static constexpr auto Fields() {

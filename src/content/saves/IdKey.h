@@ -32,6 +32,9 @@ public:
     virtual std::string ToString() const { return id; }
     virtual ~IdKeyBase() = default;
 
+    /// The hash of an id text: 0 for an unset (empty) id, as a key without id hashes.
+    static size_t IdHash(const std::string& text) { return text.empty() ? 0 : std::hash<std::string>{}(text); }
+
 protected:
     IdKeyBase() = default;
     explicit IdKeyBase(std::string value) : id(std::move(value)) {}
@@ -59,7 +62,7 @@ public:
     friend bool operator==(const Derived& a, const Derived& b) { return a.id == b.id; }
 
     /// The hash of the id text (hashes are never stored).
-    size_t GetHashCode() const { return std::hash<std::string>{}(id); }
+    size_t GetHashCode() const { return IdHash(id); }
 
     static constexpr auto Fields() { return std::make_tuple(Nimbrel::Utilities::Field("id", &IdKeyBase::id)); }
     static constexpr std::string_view RecordName() { return "Item"; }

@@ -1,6 +1,6 @@
 #include "foundation/utilities/AnimationStateProperty.h"
 
-#include "foundation/utilities/Hashing.h"
+#include "anim/AnimatorController.h"
 
 namespace Nimbrel::Utilities {
 
@@ -11,6 +11,6 @@ int32_t AnimationStateProperty::NameHash(bool forceRehash) {
     return _id->hash;
 }
 
-int32_t AnimationStateProperty::StringToHash(std::string_view text) { return Utils::TextHash(text); }
+int32_t AnimationStateProperty::StringToHash(std::string_view text) { return anim::StringToHash(text); }
 
 } // namespace Nimbrel::Utilities

@@ -22,7 +22,7 @@ public:
     bool IsState(int32_t shortNameHash) { return NameHash(false) == shortNameHash; }
     std::string ToString() const { return name; }
 
-    /// The state-name hash: the library's text hash (Utils::TextHash).
+    /// The state-name hash: the animator's own, so the hash plays the state of that name.
     static int32_t StringToHash(std::string_view text);
 
 private:

@@ -1,3 +1,4 @@
+#include "anim/AnimatorController.h"
 #include "foundation/utilities/AnimationStateProperty.h"
 #include "foundation/utilities/Assert.h"
 #include "foundation/utilities/DelayedAction.h"
@@ -115,7 +116,7 @@ TEST(AnimationStatePropertyTest, HashesTheNameOnceUnlessForced) {
     state.name = "Idle";
     int32_t hash = state.NameHash();
     EXPECT_EQ(hash, AnimationStateProperty::StringToHash("Idle"));
-    EXPECT_EQ(AnimationStateProperty::StringToHash("123456789"), static_cast<int32_t>(0xCBF43926u));
+    EXPECT_EQ(AnimationStateProperty::StringToHash("Show"), anim::StringToHash("Show")); // the animator finds it
     state.name = "Walk";
     EXPECT_EQ(state.NameHash(), hash);
     EXPECT_TRUE(state.IsState(hash));
