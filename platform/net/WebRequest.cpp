@@ -192,6 +192,10 @@ void WebRequest::Complete(int curlCode) {
         Finish(Result::DataProcessingError, "Can't write the download file " + _downloadFile.string());
     } else if (curlCode != CURLE_OK) {
         std::string detail = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        // An https:// address is itself allowed, so only a redirect can lead to a refused protocol.
+        if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && StartsOnHttps(_url)) {
+            detail = "Refused a redirect from HTTPS to an address that is not HTTPS: " + detail;
+        }
         Finish(Result::ConnectionError, MaskSecrets(detail));
     } else if (_responseCode >= 400) {
         Finish(Result::ProtocolError, StatusText(_statusLine, _responseCode));

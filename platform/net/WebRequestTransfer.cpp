@@ -2,6 +2,10 @@
 
 #include "net/TrustStore.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace net {
 
 namespace {
@@ -34,7 +38,8 @@ void SetCommonOptions(CURL* easy, WebRequest& request, WebRequest::Transfer& t) 
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request that starts encrypted stays encrypted across redirects.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, StartsOnHttps(request.url()) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
@@ -119,6 +124,13 @@ void SetHeaders(CURL* easy, WebRequest& request, WebRequest::Transfer& t) {
 }
 
 } // namespace
+
+bool StartsOnHttps(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    return url.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+    });
+}
 
 WebRequest::Transfer::Transfer() : easy(curl_easy_init()) {}
 

@@ -25,6 +25,8 @@ struct WebRequest::Transfer {
     void CloseFile();
 };
 
+/// True when `url` is an https:// address (the scheme in any case).
+bool StartsOnHttps(const std::string& url);
 /// Sets `request`'s options on its easy handle: address, method, headers, body, callbacks, TLS.
 void ConfigureTransfer(WebRequest& request, WebRequest::Transfer& transfer);
 /// Installs the certificate-handler check on a request's TLS context (Tls.cpp).

@@ -126,3 +126,35 @@ TEST_F(TlsTest, ACaFileWithoutCertificatesIsRefused) {
 }
 
 } // namespace
+
+TEST_F(TlsTest, ARequestStartedOnHttpsFollowsRedirectsOnlyToHttps) {
+    ASSERT_TRUE(net::TrustStore::SetExtraCaFile(certs.caCert));
+    staticserver::StaticServer plain{nettest::TestServerOptions()};
+    int plainHits = 0;
+    plain.server().Get("/hello", [&](const httplib::Request&, httplib::Response& res) {
+        ++plainHits;
+        res.set_content("plain hello", "text/plain");
+    });
+    ASSERT_TRUE(plain.Start());
+    server.server().Get("/to-plain", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(plain.baseUrl() + "/hello");
+    });
+    server.server().Get("/to-secure", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+
+    // The scheme's case does not matter.
+    for (const std::string& url : {server.baseUrl() + "/to-plain", "HTTPS" + server.baseUrl().substr(5) + "/to-plain"}) {
+        auto refused = WebRequest::Get(url);
+        refused->SendWebRequest();
+        ASSERT_TRUE(StepUntil([&] { return refused->isDone(); }));
+        EXPECT_EQ(refused->result(), Result::ConnectionError) << url;
+        EXPECT_NE(refused->error().find("HTTPS"), std::string::npos) << refused->error();
+        EXPECT_EQ(refused->text(), "");
+    }
+    EXPECT_EQ(plainHits, 0);
+
+    auto followed = WebRequest::Get(server.baseUrl() + "/to-secure");
+    followed->SendWebRequest();
+    ASSERT_TRUE(StepUntil([&] { return followed->isDone(); }));
+    EXPECT_EQ(followed->result(), Result::Success) << followed->error();
+    EXPECT_EQ(followed->text(), "secure hello");
+}
