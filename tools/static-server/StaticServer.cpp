@@ -1,6 +1,18 @@
 #include "static-server/StaticServer.h"
 
+#include <algorithm>
+
 namespace staticserver {
+
+namespace {
+
+// True when `path` is `root` or lies below it; both canonical.
+bool Inside(const std::filesystem::path& path, const std::filesystem::path& root) {
+    auto [r, p] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    return r == root.end();
+}
+
+} // namespace
 
 StaticServer::StaticServer(Options options) : _options(std::move(options)) {
     if (!_options.certFile.empty()) {
@@ -25,7 +37,9 @@ bool StaticServer::Start(int port) {
         int threads = _options.threads;
         _server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     }
-    if (!_options.root.empty() && !_server->set_mount_point(_options.mountPoint, _options.root.string())) return false;
+    if (!_options.root.empty() && (!_server->set_mount_point(_options.mountPoint, _options.root.string()) || !GuardRoot())) {
+        return false;
+    }
     if (port == 0) {
         _port = _server->bind_to_any_port("127.0.0.1");
     } else {
@@ -35,6 +49,27 @@ bool StaticServer::Start(int port) {
     _thread = std::thread([this] { _server->listen_after_bind(); });
     // stop() before the loop runs would be lost; wait until it does.
     while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+bool StaticServer::GuardRoot() {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::canonical(_options.root, ec);
+    if (ec) return false;
+    std::string mount = _options.mountPoint;
+    // Runs before the folder is looked up: a file whose real path (links followed) leaves the folder
+    // is answered as missing.
+    _server->set_pre_routing_handler([root, mount](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "GET" && req.method != "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+        if (req.path.compare(0, mount.size(), mount) != 0) return httplib::Server::HandlerResponse::Unhandled;
+        std::string sub = req.path.substr(mount.size());
+        if (sub.empty() || sub.back() == '/') sub += "index.html";
+        std::error_code error;
+        std::filesystem::path file = std::filesystem::weakly_canonical(root / std::filesystem::path(sub).relative_path(), error);
+        if (!error && Inside(file, root)) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 404;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     return true;
 }
 

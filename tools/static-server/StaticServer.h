@@ -1,5 +1,6 @@
 #pragma once
 // An HTTP(S) server on 127.0.0.1 that serves one folder's files (GET and HEAD, with Content-Length),
+// never a file whose real path lies outside the folder,
 // run on its own thread. Tests add their own routes through server().
 #include <httplib.h>
 
@@ -41,6 +42,9 @@ public:
     httplib::Server& server() { return *_server; }
 
 private:
+    /// Answers 404 for a request whose file, links followed, lies outside the folder.
+    bool GuardRoot();
+
     Options _options;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
