@@ -18,10 +18,10 @@ UIBase* UIBase::TopWindow() {
 }
 
 void UIBase::Setup(di::SignalBus& signalBus) {
-    signalBus
-        .Subscribe<Quorvane::Talewind::BackButtonPressedSignal>(
-            [this](const Quorvane::Talewind::BackButtonPressedSignal& s) { OnBackButtonPressed(s); })
-        .AddTo(this);
+    _backSubscription.Dispose();
+    _backSubscription = signalBus.Subscribe<Quorvane::Talewind::BackButtonPressedSignal>(
+        [this](const Quorvane::Talewind::BackButtonPressedSignal& s) { OnBackButtonPressed(s); });
+    _backSubscription.AddTo(this);
 }
 
 void UIBase::OnBackButtonPressed(const Quorvane::Talewind::BackButtonPressedSignal& signal) {

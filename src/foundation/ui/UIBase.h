@@ -3,19 +3,21 @@
 // child object; the window's own object stays active), tells effect components when it opens and
 // closes, and joins the app-wide window stack when opened with navigation. The back key closes the top
 // window when it is closeable.
+#include "di/DiContainer.h"
 #include "di/SignalBus.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "foundation/ui/BackButtonPressedSignal.h"
 #include "foundation/ui/DIContract.h"
+#include "rx/Disposable.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Common::UI {
 
-class UIBase : public ComponentDIContract {
+class UIBase : public ComponentDIContract, public di::Injectable<UIBase> {
 public:
     enum class State : int32_t { Closed = 0, Open = 1 };
 
@@ -38,7 +40,8 @@ public:
     engine::GameObject* ViewRoot() const { return viewRoot.Get(); }
     State state() const { return _state; }
 
-    /// Called by the injection container: answers BackButtonPressedSignal for the window's life.
+    /// Called by the injection container when its context injects the window's hierarchy: answers
+    /// BackButtonPressedSignal of that bus for the window's life (a later call replaces the bus).
     void Setup(di::SignalBus& signalBus);
 
     /// Shows the content and calls OnWindowOpens; with affectNavigation also opens and pushes.
@@ -64,6 +67,7 @@ private:
     engine::Task<void> CloseRoutine();
 
     State _state = State::Closed;
+    rx::Disposable _backSubscription;
 };
 
 } // namespace Common::UI

@@ -14,7 +14,9 @@
 #include "ink/BookInstaller.h"
 #include "loaders/Loaders.h"
 #include "support/EngineTest.h"
+#include "foundation/ui/UIPopup.h"
 #include "ui/Button.h"
+#include "ui/Input.h"
 #include "ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,31 @@ TEST_F(GameShellTest, LaterLaunchesOpenTheMenuAndTheHomeButtonLeavesTheBook) {
     Step(60);
     EXPECT_EQ(app()->state(), App::States::Menu);
     EXPECT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
+}
+
+TEST_F(GameShellTest, TheBackKeyClosesTheTopPopupOfTheRunningGame) {
+    engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
+    engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
+    Boot();
+    Step(90);
+    ASSERT_EQ(app()->state(), App::States::Menu);
+    auto* popup = engine::FindObjectOfType<UIPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    bool answered = false;
+    popup->ShowDialog("Leave?", [&] { answered = true; }, [&] { answered = true; });
+    Step();
+    ASSERT_TRUE(ViewShown<UIPopup>());
+    ASSERT_EQ(Common::UI::UIBase::TopWindow(), popup);
+
+    ui::Input::QueueKey(ui::KeyCode::Escape, true);
+    Step();
+    ui::Input::QueueKey(ui::KeyCode::Escape, false);
+    Step(30);
+    EXPECT_EQ(popup->state(), Common::UI::UIBase::State::Closed);
+    EXPECT_FALSE(ViewShown<UIPopup>());
+    EXPECT_EQ(Common::UI::UIBase::TopWindow(), nullptr);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(app()->state(), App::States::Menu);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "foundation/utilities/DelayedAction.h"
 #include "foundation/utilities/Point.h"
 
+#include "anim/Anim.h"
+#include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,29 @@ TEST(AnimationStatePropertyTest, HashesTheNameOnceUnlessForced) {
     EXPECT_TRUE(state.IsState(hash));
     EXPECT_EQ(state.NameHash(true), AnimationStateProperty::StringToHash("Walk"));
     EXPECT_EQ(state.ToString(), "Walk");
+}
+
+class AnimationStatePropertyOnAnAnimator : public testsupport::EngineTest {};
+
+TEST_F(AnimationStatePropertyOnAnAnimator, MatchesTheStatesARealAnimatorReports) {
+    auto door = engine::GameObject::Create("Door");
+    auto* animator = door->AddComponent<anim::Animator>();
+    animator->SetController(anim::AnimatorController::LoadFile(HOUSE_FIXTURES_DIR "/anim/door.json"));
+    ASSERT_NE(animator->controller(), nullptr);
+    Step(6);
+
+    AnimationStateProperty idle;
+    idle.name = "Idle";
+    AnimationStateProperty open;
+    open.name = "Open";
+    EXPECT_TRUE(idle.IsState(animator->GetCurrentAnimatorStateInfo(0).shortNameHash));
+    EXPECT_FALSE(open.IsState(animator->GetCurrentAnimatorStateInfo(0).shortNameHash));
+
+    animator->SetTrigger("Open");
+    Step(6);
+    EXPECT_TRUE(open.IsState(animator->GetCurrentAnimatorStateInfo(0).shortNameHash));
+    EXPECT_FALSE(idle.IsState(animator->GetCurrentAnimatorStateInfo(0).shortNameHash));
+    engine::Object::Destroy(door);
 }
 
 } // namespace
