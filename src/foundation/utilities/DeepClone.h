@@ -4,6 +4,9 @@
 // by element, and every object held by shared_ptr is copied once: two references to one object in the
 // source become two references to one new object, and cycles survive. Fields left out of a table hold
 // their defaults in the copy. Raw pointers cannot be copied deeply and are refused at compile time.
+// An object held through a pointer to a polymorphic base is copied as its own type when that type, a
+// record with a base, is made known once after its definition: NIMBREL_DEEP_COPY_AS_BASE(Hero). Another
+// derived type held that way is an error (std::invalid_argument), never a sliced copy.
 #include "foundation/utilities/Record.h"
 #include "foundation/utilities/SerializedDictionary.h"
 
@@ -11,7 +14,10 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -45,12 +51,71 @@ template <class T>
 void CloneInto(T& target, const T& source, CloneContext& context);
 
 namespace detail {
+/// Copies of derived records, by (dynamic type, base type): the copy of the object that `source`
+/// (a pointer to the base) points at, as a pointer to its base part.
+using DerivedCopy = std::shared_ptr<void> (*)(const void* source, CloneContext& context);
+inline std::map<std::pair<std::type_index, std::type_index>, DerivedCopy>& DerivedCopies() {
+    static std::map<std::pair<std::type_index, std::type_index>, DerivedCopy> copies;
+    return copies;
+}
+
+template <class T, class B>
+void RegisterDerivedCopyUnder() {
+    DerivedCopies()[{std::type_index(typeid(T)), std::type_index(typeid(B))}] =
+        [](const void* source, CloneContext& context) -> std::shared_ptr<void> {
+        const B* base = static_cast<const B*>(source);
+        auto fresh = std::make_shared<T>();
+        std::shared_ptr<B> asBase = fresh;
+        context.Remember(base, asBase);
+        CloneInto(*fresh, *static_cast<const T*>(base), context);
+        return asBase;
+    };
+    if constexpr (requires { typename B::RecordBase; }) {
+        RegisterDerivedCopyUnder<T, typename B::RecordBase>();
+    }
+}
+} // namespace detail
+
+/// Makes the deep copy of T (a NIMBREL_RECORD_WITH_BASE record) known under each of its bases.
+template <class T>
+bool RegisterDerivedCopy() {
+    detail::RegisterDerivedCopyUnder<T, typename T::RecordBase>();
+    return true;
+}
+
+#define NIMBREL_DEEP_COPY_AS_BASE_NAME2(a, b) a##b
+#define NIMBREL_DEEP_COPY_AS_BASE_NAME(a, b) NIMBREL_DEEP_COPY_AS_BASE_NAME2(a, b)
+#define NIMBREL_DEEP_COPY_AS_BASE(Type)                                                        \
+    [[maybe_unused]] static const bool NIMBREL_DEEP_COPY_AS_BASE_NAME(nimbrelDeepCopy, __LINE__) = \
+        ::Nimbrel::Utilities::RegisterDerivedCopy<Type>();
+
+namespace detail {
 template <class Tuple, class T>
 void CloneFields(const Tuple& fields, T& target, const T& source, CloneContext& context) {
     std::apply([&](const auto&... field) { (CloneInto(target.*(field.member), source.*(field.member), context), ...); },
                fields);
 }
 } // namespace detail
+
+/// The copy of `*source` when its dynamic type is a registered record derived from U; nullptr when it is
+/// a U itself. Throws std::invalid_argument for a derived type the deep copy does not know.
+template <class U>
+std::shared_ptr<void> CopyDerived(const U* source, CloneContext& context) {
+    if constexpr (std::is_polymorphic_v<U>) {
+        const std::type_info& dynamicType = typeid(*source);
+        if (dynamicType == typeid(U)) return nullptr;
+        auto it = detail::DerivedCopies().find({std::type_index(dynamicType), std::type_index(typeid(U))});
+        if (it == detail::DerivedCopies().end()) {
+            throw std::invalid_argument(std::string("Type '") + dynamicType.name() +
+                                        "' is not a record with a base and cannot be copied deeply");
+        }
+        return it->second(static_cast<const void*>(source), context);
+    } else {
+        (void)source;
+        (void)context;
+        return nullptr;
+    }
+}
 
 template <class T>
 void CloneInto(T& target, const T& source, CloneContext& context) {
@@ -65,6 +130,8 @@ void CloneInto(T& target, const T& source, CloneContext& context) {
             target = nullptr;
         } else if (auto copy = context.Find<U>(source.get())) {
             target = std::move(copy);
+        } else if (std::shared_ptr<void> derived = CopyDerived(source.get(), context)) {
+            target = std::static_pointer_cast<U>(derived);
         } else {
             auto fresh = std::make_shared<std::remove_const_t<U>>();
             context.Remember(source.get(), fresh);

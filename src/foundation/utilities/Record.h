@@ -95,10 +95,12 @@ template <class T> void Read(const nlohmann::json& j, T& value);
     static constexpr std::string_view RecordName() { return #Type; }                       \
     NIMBREL_JSON_HOOKS(Type)
 
+/// RecordBase names the base for the deep copy of objects held through a pointer to it (DeepClone.h).
 #define NIMBREL_RECORD_WITH_BASE(Type, Base, ...)                                              \
     static constexpr auto Fields() {                                                           \
         return std::tuple_cat(Base::Fields(),                                                  \
                               std::make_tuple(NIMBREL_FOR_EACH(NIMBREL_FIELD_ENTRY, Type, __VA_ARGS__))); \
     }                                                                                          \
     static constexpr std::string_view RecordName() { return #Type; }                           \
+    using RecordBase = Base;                                                                   \
     NIMBREL_JSON_HOOKS(Type)

@@ -16,18 +16,28 @@ namespace Utils {
 
 namespace detail {
 /// Deactivates the template, makes the copy with `copy` (so it is made inactive and nothing of it wakes),
-/// calls beforeAwake, then gives copy and template back the template's own active flag.
+/// calls beforeAwake, then gives copy and template back the template's own active flag. When copy or
+/// beforeAwake throws, the template gets its flag back all the same and the unwoken copy is destroyed.
 template <class T, class Copy>
 T* InstantiateBeforeAwake(const T* original, Copy copy, const std::function<void(T*)>& beforeAwake) {
     engine::GameObject* source = original->gameObject();
     bool wasActive = source->activeSelf();
+    struct Restore {
+        engine::GameObject* source;
+        bool wasActive;
+        ~Restore() { source->SetActive(wasActive); }
+    } restore{source, wasActive};
     source->SetActive(false);
     T* made = copy();
     if (made) {
-        beforeAwake(made);
+        try {
+            beforeAwake(made);
+        } catch (...) {
+            engine::Object::DestroyImmediate(made->gameObject());
+            throw;
+        }
         made->gameObject()->SetActive(wasActive);
     }
-    source->SetActive(wasActive);
     return made;
 }
 } // namespace detail

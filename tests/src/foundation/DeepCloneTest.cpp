@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
 namespace foundation_tests {
 namespace {
 
@@ -37,6 +41,51 @@ TEST(DeepCloneTest, CarriesValuesExactlyAndLeavesUnstoredFieldsAtDefaults) {
     EXPECT_EQ(copy.notStored, "transient");
     EXPECT_EQ(copy.when.value, s.when.value);
     EXPECT_EQ(copy.when.ValueData(), "");
+}
+
+struct Reward {
+    virtual ~Reward() = default;
+    int amount = 0;
+    NIMBREL_RECORD(Reward, amount)
+};
+struct ItemReward : Reward {
+    std::string item;
+    NIMBREL_RECORD_WITH_BASE(ItemReward, Reward, item)
+};
+struct RareItemReward : ItemReward {
+    int rarity = 0;
+    NIMBREL_RECORD_WITH_BASE(RareItemReward, ItemReward, rarity)
+};
+NIMBREL_DEEP_COPY_AS_BASE(ItemReward)
+NIMBREL_DEEP_COPY_AS_BASE(RareItemReward)
+struct UnknownReward : Reward {};
+
+TEST(DeepCloneTest, AnObjectHeldThroughItsBaseIsCopiedAsItsOwnType) {
+    auto rare = std::make_shared<RareItemReward>();
+    rare->amount = 3;
+    rare->item = "ring";
+    rare->rarity = 2;
+    std::vector<std::shared_ptr<Reward>> rewards{rare, std::make_shared<Reward>(), rare};
+    auto copy = Utils::DeepClone(rewards);
+    ASSERT_EQ(copy.size(), 3u);
+    auto* copied = dynamic_cast<RareItemReward*>(copy[0].get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copy[0], rewards[0]);
+    EXPECT_EQ(copied->amount, 3);
+    EXPECT_EQ(copied->item, "ring");
+    EXPECT_EQ(copied->rarity, 2);
+    EXPECT_EQ(typeid(*copy[1]), typeid(Reward));
+    EXPECT_EQ(copy[2], copy[0]);  // one object stays one object
+
+    std::shared_ptr<ItemReward> viaMiddle = rare;
+    auto* again = dynamic_cast<RareItemReward*>(Utils::DeepClone(viaMiddle).get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->rarity, 2);
+}
+
+TEST(DeepCloneTest, ADerivedTypeTheCopyDoesNotKnowIsAnErrorNotASlice) {
+    std::shared_ptr<Reward> unknown = std::make_shared<UnknownReward>();
+    EXPECT_THROW(Utils::DeepClone(unknown), std::invalid_argument);
 }
 
 TEST(DeepCloneTest, CyclesSurvive) {

@@ -2,6 +2,8 @@
 
 #include "support/EngineTest.h"
 
+#include <stdexcept>
+
 namespace foundation_tests {
 namespace {
 
@@ -52,6 +54,19 @@ TEST_F(SceneHelpersTest, AnInactiveTemplateGivesAnInactiveCopy) {
     EXPECT_FALSE(go->activeSelf());
     EXPECT_EQ(copy->transform()->parent(), parent);
     EXPECT_EQ(copy->transform()->position(), (engine::Vector3{3, 4, 0}));
+}
+
+TEST_F(SceneHelpersTest, AThrowingSetUpLeavesTheTemplateAsItWasAndNoCopyBehind) {
+    auto* go = engine::GameObject::Create("shared");
+    auto* original = go->AddComponent<Part>();
+    EXPECT_THROW(Utils::Instantiate<Part>(original, [](Part*) { throw std::runtime_error("broken set-up"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(engine::FindObjectsOfType<Part>(true).size(), 1u);
+    EXPECT_EQ(Part::awakes, 1);  // the original only; the copy never woke
+    Part* next = Utils::Instantiate<Part>(original, [](Part*) {});
+    EXPECT_TRUE(next->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Part::awakes, 2);
 }
 
 TEST_F(SceneHelpersTest, SceneSearchesSeeInactiveObjects) {
