@@ -15,14 +15,23 @@
 
 namespace Harrowby_::Fizzick {
 
-/// The target of a contract: compared by identity; a scene object is also held by handle.
+/// The target of a contract, held by handle: a scene object by its engine handle, a plain object by a
+/// weak reference. Two targets are the same while the object lives; a dead target matches nothing, so
+/// an object made later at the same address never finds a contract of the dead one.
 struct ContractTarget {
     const void* identity = nullptr;
     engine::ObjectRef<engine::GameObject> sceneObject;
+    std::weak_ptr<const void> plainObject;
 
-    static ContractTarget Of(engine::GameObject* go) { return {go, engine::ObjectRef<engine::GameObject>(go)}; }
-    static ContractTarget Of(const void* obj) { return {obj, {}}; }
+    static ContractTarget Of(engine::GameObject* go) { return {go, engine::ObjectRef<engine::GameObject>(go), {}}; }
+    static ContractTarget Of(const std::shared_ptr<const void>& obj) { return {obj.get(), {}, obj}; }
     explicit operator bool() const { return identity != nullptr; }
+    /// False once the object is gone.
+    bool IsAlive() const { return sceneObject ? true : !sceneObject.IsDestroyed() && !plainObject.expired(); }
+    /// The same live object.
+    bool SameAs(const ContractTarget& other) const {
+        return identity == other.identity && IsAlive() && other.IsAlive();
+    }
 };
 
 class Contract : public rx::IDisposable {
@@ -98,7 +107,7 @@ public:
     static std::shared_ptr<T0> TryGet(const ContractTarget& obj, const std::optional<std::string>& identifier) {
         if (!obj) throw std::invalid_argument("Value cannot be null. (Parameter 'obj')");
         for (const auto& c : Contracts()) {
-            if (c->Target.identity == obj.identity && c->Identifier == identifier) return c;
+            if (c->Target.SameAs(obj) && c->Identifier == identifier) return c;
         }
         return nullptr;
     }

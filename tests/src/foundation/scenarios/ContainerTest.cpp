@@ -119,6 +119,25 @@ TEST_F(ContractTest, ADisposedContractIsNotFoundAndGetAttachesANewOne) {
     EXPECT_NE(ContractExtension::Get<Health>(hero, "main"), h);
 }
 
+TEST_F(ContractTest, AContractOfADeadTargetIsNeverFoundByAnObjectAtItsAddress) {
+    engine::GameObject* hero = engine::GameObject::Create("Hero");
+    auto h = ContractExtension::Get<Health>(hero, "main");
+    const void* oldAddress = hero;
+    engine::Object::DestroyImmediate(hero);
+    engine::GameObject* newcomer = engine::GameObject::Create("Newcomer");
+    ContractTarget atOldAddress = ContractTarget::Of(newcomer);
+    atOldAddress.identity = oldAddress;  // what an allocator reusing the address would give
+    EXPECT_EQ(ContractOf<Health>::TryGet(atOldAddress, std::string("main")), nullptr);
+    EXPECT_NE(ContractOf<Health>::Get(atOldAddress, std::string("main")), h);
+
+    auto record = std::make_shared<int>(7);
+    auto onRecord = ContractOf<Health>::Get(ContractTarget::Of(record), std::string("main"));
+    EXPECT_EQ(ContractOf<Health>::TryGet(ContractTarget::Of(record), std::string("main")), onRecord);
+    ContractTarget stale = ContractTarget::Of(record);
+    record.reset();
+    EXPECT_EQ(ContractOf<Health>::TryGet(stale, std::string("main")), nullptr);
+}
+
 TEST_F(ContractTest, AddToTiesADisposableToTheTargetObjectOrDisposesItAtOnce) {
     engine::GameObject* hero = engine::GameObject::Create("Hero");
     auto h = ContractExtension::Get<Health>(hero, "main");
