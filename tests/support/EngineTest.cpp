@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 
 #include "engine/Application.h"
+#include "engine/Paths.h"
 
 namespace testsupport {
 
@@ -29,6 +30,8 @@ bool LogCapture::Contains(const std::string& text) const {
 
 void EngineTest::SetUp() {
     engine::Application::Reset();
+    // The game's own data folder, named: never whatever folder called data lies above the test program.
+    engine::Paths::SetDataPath(HOUSE_SOURCE_DIR "/data");
     log.Clear();
 }
 

@@ -36,6 +36,7 @@ private:
 
 class EngineTest : public ::testing::Test {
 protected:
+    /// Resets the engine and names the game's data folder (the source tree's data/) as the data path.
     void SetUp() override;
     void TearDown() override;
 

@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, BookLaunchAdsTest,
     ::testing::Values(AdsCase{"FirstEntry", false, true, false, {}, {}, {}},
                       AdsCase{"NoneAvailable", true, false, false, {}, {"hide:showAds"}, {"hide:showAds"}},
-                      AdsCase{"Available", true, true, false, {"alert:Ads/Sponsor"}, {"alert:Ads/Sponsor"},
-                              {"alert:Ads/Sponsor", "ads:ShowInterstitial"}},
+                      AdsCase{"Available", true, true, false, {"alert:A word from our sponsor"}, {"alert:A word from our sponsor"},
+                              {"alert:A word from our sponsor", "ads:ShowInterstitial"}},
                       AdsCase{"SkippedByDeveloperSwitch", true, true, true, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -267,12 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"TwoFailureNotices", {"space", "space"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BookLaunchScenarioTest, FailureTextsAreLocalisedKeys) {
+TEST_F(BookLaunchScenarioTest, FailureTextsComeFromTheLocalisationTable) {
     BookScene& book = Enter();
     book.storyBoard->OnInitFailed.Execute(FailReason::NotEnoughtSpace);
     book.storyBoard->OnInitFailed.Execute(FailReason::AsyncOperationFailed);
-    EXPECT_EQ(s.info.shown, Entries{"Notification/NotEnoughtSpaceInCache"});
-    EXPECT_EQ(s.dialogue.shown, Entries{"Notification/NoInternetConnection"});
+    EXPECT_EQ(s.info.shown, Entries{"Not enough free space to download the chapter."});
+    EXPECT_EQ(s.dialogue.shown, Entries{"No internet connection. Check your network and try again."});
     EXPECT_TRUE(terminated.empty());  // nothing happens until the player answers
 }
 

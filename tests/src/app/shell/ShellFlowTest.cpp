@@ -120,7 +120,7 @@ TEST_F(ShellFlowTest, StartupMenuGameMenuGame) {
     EXPECT_TRUE(overlay->descriptors().empty());
     EXPECT_FALSE(OverlayOpen());
     Wait(1.5);
-    EXPECT_FALSE(s.journal.Has("alert:Ads/Sponsor"));
+    EXPECT_FALSE(s.journal.Has("alert:A word from our sponsor"));
     EXPECT_FALSE(s.journal.Has("ads:ShowInterstitial"));
 
     // The chapter ends: the dispatcher's return uploads once and the menu comes back.
@@ -139,7 +139,7 @@ TEST_F(ShellFlowTest, StartupMenuGameMenuGame) {
     // make one return and one upload.
     s.ads.available.SetValue(true);
     GoToBook();
-    EXPECT_EQ(s.journal.Count("alert:Ads/Sponsor"), 1u);
+    EXPECT_EQ(s.journal.Count("alert:A word from our sponsor"), 1u);
     Wait(1.1);
     EXPECT_EQ(s.journal.Count("ads:ShowInterstitial"), 1u);
     book = &scenes.Last();
