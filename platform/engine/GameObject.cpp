@@ -222,8 +222,11 @@ void DontDestroyOnLoad(Object* obj) {
     }
     Scene* target = SceneManager::dontDestroyOnLoadScene();
     if (go->scene() == target || go->isTemplate()) return;
+    Scene* from = go->scene();
     std::unique_ptr<GameObject> owned = ObjectSystem::Detach(*go);
     if (!owned) return;
+    // Made by a scene builder that has not finished: nothing of it has woken yet.
+    if (from && !from->_loaded) from->_movedOutWhileBuilding.emplace_back(go);
     target->_roots.push_back(std::move(owned));
     ObjectSystem::SetScene(*go, target);
 }

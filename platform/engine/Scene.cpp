@@ -253,10 +253,13 @@ void SceneInternals::Load(Pending& p) {
         Debug::LogException(e);
     }
     ObjectSystem::buildingScene = previousBuilding;
-    // Everything the builder made wakes now, parent-first, in root order.
+    // Everything the builder made wakes now, parent-first: first what it moved to the DontDestroyOnLoad
+    // scene (in the order moved), then its own roots in root order.
     raw->_loaded = true;
     auto roots = raw->GetRootGameObjects();
-    std::vector<ObjectRef<GameObject>> refs(roots.begin(), roots.end());
+    std::vector<ObjectRef<GameObject>> refs = std::move(raw->_movedOutWhileBuilding);
+    raw->_movedOutWhileBuilding.clear();
+    refs.insert(refs.end(), roots.begin(), roots.end());
     for (auto& r : refs) {
         if (GameObject* go = r.Get()) ObjectSystem::Refresh(*go);
     }

@@ -2,6 +2,7 @@
 // Scenes: a registry of builders by name, path and build index; loading (single or additive, at the
 // start of the next frame), unloading, the active scene and the loaded-scene queries.
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "engine/Task.h"
 
 #include <functional>
@@ -41,6 +42,8 @@ private:
     int _handle = 0;
     bool _loaded = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
+    /// Roots the builder moved to the DontDestroyOnLoad scene: they wake with this scene's own roots.
+    std::vector<ObjectRef<GameObject>> _movedOutWhileBuilding;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

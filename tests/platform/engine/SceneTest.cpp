@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace engine;
 using enginetest::Journal;
 using enginetest::Probe;
@@ -55,6 +57,31 @@ TEST_F(Scenes, SingleLoadDestroysTheOldSceneButKeepsDontDestroyOnLoad) {
     EXPECT_TRUE(keeperRef);
     EXPECT_EQ(Journal().front(), "doomed.Awake");
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "doomed.OnDestroy"), Journal().end());
+}
+
+TEST_F(Scenes, WhatABuilderKeepsAcrossLoadsWakesWithTheSceneItWasMadeIn) {
+    static ObjectRef<GameObject> keptRef;
+    SceneManager::RegisterScene("Boot", "Scenes/Boot", 0, [](Scene&) {
+        GameObject* kept = GameObject::Create("kept");
+        keptRef = kept;
+        kept->AddComponent<Probe>();
+        DontDestroyOnLoad(kept);
+        GameObject::Create("own")->AddComponent<Probe>();
+        Journal().push_back("built");
+    });
+    SceneManager::LoadScene("Boot");
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("built", "kept.Awake", "kept.OnEnable", "own.Awake", "own.OnEnable",
+                                       "kept.Start", "own.Start", "kept.Update", "own.Update"));
+    ASSERT_TRUE(keptRef);
+    EXPECT_EQ(keptRef->scene(), SceneManager::dontDestroyOnLoadScene());
+    EXPECT_TRUE(keptRef->activeInHierarchy());
+
+    Journal().clear();
+    SceneManager::LoadScene("Menu");
+    Step();
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "kept.Awake"), 0);  // woke once, and lives on
+    EXPECT_TRUE(keptRef);
 }
 
 TEST_F(Scenes, AdditiveLoadKeepsTheActiveSceneAndUnloadRemovesTheAddedOne) {
