@@ -7,6 +7,7 @@
 #include "app/configs/RootConfig.h"
 #include "audio/AudioSystem.h"
 #include "content/localisation/LocalizationManager.h"
+#include "content/preferences/PreferencesKey.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     std::vector<char*> engineArgv;
     for (auto& a : options.engineArgs) engineArgv.push_back(a.data());
     engine::Application::Init(int(engineArgv.size()), engineArgv.data());
+    // Read at once, so a release run on the development key says so at start-up.
+    (void)Talewind::PreferencesKey::Get();
     if (options.language) engine::AppInfo::SetSystemLanguage(*options.language);
 
     ui::DisplayOptions display;

@@ -31,6 +31,11 @@ std::optional<std::string> FromFile() {
         engine::Debug::LogError("[PlayerPreferences] " + path.string() + " has no text member \"preferencesKey\"");
         return std::nullopt;
     }
+    if (PreferencesKey::ReleaseBuild() && json.value("development", false) == true) {
+        engine::Debug::LogWarning("[PlayerPreferences] " + path.string() +
+                                  " holds the development \"preferencesKey\": a release deployment sets its own "
+                                  "in TALEWIND_PREFERENCES_KEY");
+    }
     return json["preferencesKey"].get<std::string>();
 }
 
@@ -74,5 +79,13 @@ bool PreferencesKey::IsWellFormed(std::string_view key) {
 }
 
 void PreferencesKey::Reset() { state() = State{}; }
+
+bool PreferencesKey::ReleaseBuild() {
+#ifdef NDEBUG
+    return true;
+#else
+    return false;
+#endif
+}
 
 } // namespace Talewind

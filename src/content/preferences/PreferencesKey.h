@@ -3,6 +3,7 @@
 // deployment configuration, never built into the program. Looked up, first match wins:
 //   the environment variable TALEWIND_PREFERENCES_KEY;
 //   the member "preferencesKey" of <app data>/config/deployment.json.
+// The development file ships with "development": true; a release build that reads its key warns once.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     static bool IsWellFormed(std::string_view key);
     /// Forgets the key read, so the next Get reads the configuration again (tests).
     static void Reset();
+    /// True in release builds (the build type of the developer switches).
+    static bool ReleaseBuild();
 };
 
 } // namespace Talewind

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,20 @@ TEST_F(Preferences, AFreshStoreReadsEveryDefault) {
     EXPECT_EQ(loading.nextScenePath, "");
     EXPECT_EQ(Warnings("Wrong decrypt data"), 15u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(PlayerPreferences::EntryName("BooksPreference") + ".unreadable.1"));
+}
+
+TEST_F(Preferences, AReleaseBuildOnTheDevelopmentKeyWarnsOnceNamingTheFileAndNotTheKey) {
+    ASSERT_TRUE(Talewind::PreferencesKey::Get());
+    (void)Talewind::PreferencesKey::Get();
+    const size_t expected = Talewind::PreferencesKey::ReleaseBuild() ? 1u : 0u;
+    EXPECT_EQ(Warnings("config/deployment.json holds the development \"preferencesKey\""), expected);
+    EXPECT_EQ(Warnings(*Talewind::PreferencesKey::Get()), 0u);
+
+    NewProcess();
+    setenv("TALEWIND_PREFERENCES_KEY", "0123456789abcdef0123456789abcdef01234567", 1);
+    ASSERT_TRUE(Talewind::PreferencesKey::Get());
+    unsetenv("TALEWIND_PREFERENCES_KEY");
+    EXPECT_EQ(Warnings("holds the development"), expected);  // a deployment's own key: no new warning
 }
 
 TEST_F(Preferences, SavedValuesReadBackInTheNextProcess) {
