@@ -1,5 +1,6 @@
 #include "ShellScenes.h"
 
+#include "DebugViews.h"
 #include "MenuMusic.h"
 #include "OfflineServices.h"
 #include "ShellViews.h"
@@ -76,6 +77,7 @@ void BuildProject(const std::shared_ptr<RootConfig>& config) {
     camera->AddComponent<ui::Camera>()->backgroundColor = palette::Screen;
     engine::DontDestroyOnLoad(camera);
     engine::DontDestroyOnLoad(engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>()->gameObject());
+    BuildDebugOverlay();  // debug builds only
 
     // The context keeps its object across scene loads when it wakes, before the boot scene's context.
     engine::GameObject* project = engine::GameObject::Create("ProjectContext");

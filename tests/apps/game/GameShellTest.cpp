@@ -4,6 +4,7 @@
 #include "StandInScenes.h"
 
 #include "app/App.h"
+#include "app/debug/DebugOverlay.h"
 #include "app/StartupNotices.h"
 #include "app/StartupScenario.h"
 #include "app/UIStartup.h"
@@ -133,5 +134,19 @@ TEST_F(GameShellTest, TheBackKeyClosesTheTopPopupOfTheRunningGame) {
     EXPECT_FALSE(answered);
     EXPECT_EQ(app()->state(), App::States::Menu);
 }
+
+#ifndef NDEBUG
+TEST_F(GameShellTest, ADebugBuildShowsTheOverlayWithItsFrameRateAndMemory) {
+    Boot();
+    Step(10);
+    auto* fps = engine::FindObjectOfType<FPSCounter>();
+    auto* memory = engine::FindObjectOfType<UsedMemory>();
+    ASSERT_NE(fps, nullptr);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(fps->gameObject()->activeInHierarchy());
+    EXPECT_EQ(fps->_text->text().rfind("FPS: ", 0), 0u) << fps->_text->text();
+    EXPECT_NE(memory->_currentUsedMemory->text().find("MB"), std::string::npos);
+}
+#endif
 
 } // namespace

@@ -189,6 +189,7 @@ TEST_F(Preferences, DamagedEntriesReadAsTheirDefaults) {
     for (const Case& c : {Case{"***not base64***", ""}, Case{"AAAA", "Wrong decrypt data"},
                           Case{"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", ""}}) {
         NewProcess();
+        (void)Talewind::PreferencesKey::Get();  // its own start-up warning is not the entry's
         log.Clear();
         engine::PlayerPrefs::SetString(PlayerPreferences::EntryName("PlayerCrystalsPreference"), c.storedText);
         EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 0) << c.storedText;
