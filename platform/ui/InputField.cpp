@@ -65,7 +65,10 @@ void InputField::DeactivateInputField() {
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 void InputField::OnSelect() { Selectable::OnSelect(); }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    Selectable::OnDeselect();
+    DeactivateInputField();
+}
 
 void InputField::Insert(const std::string& utf8) {
     std::string add = Clean(utf8);

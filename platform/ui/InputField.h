@@ -10,7 +10,7 @@
 
 namespace ui {
 
-class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler, public IDeselectHandler {
+class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
 public:
     InputField() = default;
     InputField(const InputField&) = default;

@@ -137,14 +137,35 @@ void ScrollRect::SetNormalizedPosition(Vector2 v) {
     SetNormalized(1, v.y);
 }
 
+// A drag whose larger part runs along an axis this view does not scroll belongs to the parent.
+bool ScrollRect::HandsOff(const PointerEventData& e) const {
+    ScrollRect* parent = parentScrollRect.Get();
+    if (!parent || parent == this || !parent->isActiveAndEnabled()) return false;
+    Vector2 d = e.position - e.pressPosition;
+    bool mostlyHorizontal = std::fabs(d.x) > std::fabs(d.y);
+    return mostlyHorizontal ? !horizontal : !vertical;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
+    _handedOff = HandsOff(e);
+    if (_handedOff) {
+        ScrollRect* parent = parentScrollRect.Get();
+        parent->OnInitializePotentialDrag(e);
+        parent->OnBeginDrag(e);
+        return;
+    }
     if (!content || !isActiveAndEnabled()) return;
+    _glide.active = false;
     if (!LocalPoint(e.pressPosition, _pointerStart)) return;
     _contentStart = content->anchoredPosition();
     _dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
+    if (_handedOff) {
+        if (ScrollRect* parent = parentScrollRect.Get()) parent->OnDrag(e);
+        return;
+    }
     if (!_dragging || !content) return;
     Vector2 local;
     if (!LocalPoint(e.position, local)) return;
@@ -162,7 +183,34 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData& e) {
+    if (_handedOff) {
+        _handedOff = false;
+        if (ScrollRect* parent = parentScrollRect.Get()) parent->OnEndDrag(e);
+        return;
+    }
+    _dragging = false;
+}
+
+void ScrollRect::GlideContentTo(Vector2 target, float seconds) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    velocity = {};
+    if (seconds <= 0) {
+        _glide.active = false;
+        SetContentAnchoredPosition(target);
+        return;
+    }
+    _glide = {true, c->anchoredPosition(), target, seconds, 0};
+}
+
+void ScrollRect::StepGlide(float dt) {
+    _glide.elapsed += dt;
+    float t = std::min(1.0f, _glide.elapsed / _glide.duration);
+    float eased = 1 - (1 - t) * (1 - t);
+    if (t >= 1) _glide.active = false;
+    SetContentAnchoredPosition(t >= 1 ? _glide.to : Vector2::Lerp(_glide.from, _glide.to, eased));
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content) return;
@@ -179,6 +227,12 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
     float dt = engine::Time::unscaledDeltaTime();
+    if (_glide.active && !_dragging) {
+        StepGlide(dt);
+        _prevPosition = c->anchoredPosition();
+        _hasPrev = true;
+        return;
+    }
     Vector2 offset = CalculateOffset({});
     if (!_dragging && dt > 0 && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {
         Vector2 position = c->anchoredPosition();
@@ -215,6 +269,8 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::OnDisable() {
     _dragging = false;
+    _handedOff = false;
+    _glide.active = false;
     velocity = {};
     _hasPrev = false;
 }

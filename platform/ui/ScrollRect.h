@@ -2,7 +2,9 @@
 // A scroll view: the content rect moves inside the viewport when dragged, keeps moving with
 // inertia after release, and stays within bounds (Clamped), springs back (Elastic) or goes anywhere
 // (Unrestricted). Normalised positions run 0..1: vertical 0 shows the bottom of the content, 1 the
-// top; horizontal 0 the left.
+// top; horizontal 0 the left. A view nested in another (a horizontal row in a vertical list) hands
+// the drags that run mostly along an axis it does not scroll to its parentScrollRect, for their
+// whole length.
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
 
@@ -30,6 +32,8 @@ public:
     /// Canvas units per second.
     engine::Vector2 velocity;
     engine::Event<engine::Vector2> onValueChanged;
+    /// Receives the drags this view does not take (none when unset).
+    engine::ObjectRef<ScrollRect> parentScrollRect;
 
     float verticalNormalizedPosition();
     void SetVerticalNormalizedPosition(float v);
@@ -37,8 +41,13 @@ public:
     void SetHorizontalNormalizedPosition(float v);
     engine::Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void SetNormalizedPosition(engine::Vector2 v);
-    void StopMovement() { velocity = {}; }
+    void StopMovement() {
+        velocity = {};
+        _glide.active = false;
+    }
     bool isDragging() const { return _dragging; }
+    /// True while the content glides to a position set by GlideContentTo.
+    bool isGliding() const { return _glide.active; }
 
     void OnInitializePotentialDrag(PointerEventData&) override { velocity = {}; }
     void OnBeginDrag(PointerEventData& e) override;
@@ -50,20 +59,31 @@ protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
+    RectTransform* View() const;
+    /// Moves the content and raises onValueChanged when it moved.
+    void SetContentAnchoredPosition(engine::Vector2 p);
+    /// Moves the content to `target` over `seconds` (out-quad ease, unscaled time); a drag or
+    /// StopMovement ends the glide.
+    void GlideContentTo(engine::Vector2 target, float seconds);
 
 private:
     struct Bounds {
         engine::Vector2 min, max;
         engine::Vector2 size() const { return max - min; }
     };
-    RectTransform* View() const;
+    struct Glide {
+        bool active = false;
+        engine::Vector2 from, to;
+        float duration = 0, elapsed = 0;
+    };
     bool LocalPoint(engine::Vector2 screen, engine::Vector2& out) const;
     Bounds ViewBounds() const;
     Bounds ContentBounds() const;
     /// How far the content must move to be back within bounds (zero when it is).
     engine::Vector2 CalculateOffset(engine::Vector2 delta) const;
-    void SetContentAnchoredPosition(engine::Vector2 p);
     void SetNormalized(int axis, float v);
+    bool HandsOff(const PointerEventData& e) const;
+    void StepGlide(float dt);
     float Normalized(int axis);
 
     bool _dragging = false;
@@ -72,6 +92,8 @@ private:
     engine::Vector2 _prevPosition;
     bool _hasPrev = false;
     engine::Vector2 _elasticVelocity;
+    Glide _glide;
+    bool _handedOff = false;
 };
 
 } // namespace ui

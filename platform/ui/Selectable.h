@@ -16,7 +16,8 @@ struct ColorBlock {
     float colorMultiplier = 1;
 };
 
-class Selectable : public engine::Component, public IPointerDownHandler, public IPointerUpHandler, public ISelectHandler {
+class Selectable : public engine::Component, public IPointerDownHandler, public IPointerUpHandler, public ISelectHandler,
+                   public IDeselectHandler {
 public:
     enum class Transition : int32_t { None = 0, ColorTint = 1 };
     Selectable() = default;
@@ -35,7 +36,11 @@ public:
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
-    void OnSelect() override {}
+    /// True when the widget's object becomes the event system's selected object, false when it stops
+    /// being it.
+    engine::Event<bool> onFocusChanged;
+    void OnSelect() override { onFocusChanged.Invoke(true); }
+    void OnDeselect() override { onFocusChanged.Invoke(false); }
 
 protected:
     void Awake() override;

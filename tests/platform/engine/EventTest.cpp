@@ -1,4 +1,7 @@
+#include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +49,62 @@ TEST(Events, ACopyKeepsTheListenersInAListOfItsOwn) {
     EXPECT_EQ(calls, 11);
     a.Invoke();
     EXPECT_EQ(calls, 12);
+}
+
+} // namespace
+
+namespace {
+
+class OwnedListeners : public testsupport::EngineTest {};
+
+struct Listener : engine::Component {
+    std::vector<std::string>* heard;
+    void Hear(const std::string& what) { heard->push_back(what); }
+};
+
+TEST_F(OwnedListeners, AListenerOfAnOwnerIsDroppedWhenTheOwnerIsDestroyed) {
+    Event<const std::string&> said;
+    std::vector<std::string> heard;
+    auto* listener = engine::GameObject::Create("listener")->AddComponent<Listener>();
+    listener->heard = &heard;
+    said.AddListener(*listener, [listener](const std::string& s) { listener->Hear(s); });
+    said.AddListener([&](const std::string& s) { heard.push_back("free " + s); });
+    said.Invoke("hello");
+    engine::Object::Destroy(listener->gameObject());
+    Step();
+    said.Invoke("again");
+    EXPECT_THAT(heard, ::testing::ElementsAre("hello", "free hello", "free again"));
+    EXPECT_EQ(said.listenerCount(), 1u);
+}
+
+TEST_F(OwnedListeners, AListenerIsNotCalledWhileItsOwnerIsBeingTornDown) {
+    Event<> closing;
+    std::vector<std::string> heard;
+    struct Closer : engine::Component {
+        Event<>* closing;
+        void OnDestroy() override { closing->Invoke(); }
+    };
+    engine::GameObject* go = engine::GameObject::Create("screen");
+    auto* listener = go->AddComponent<Listener>();
+    listener->heard = &heard;
+    go->AddComponent<Closer>()->closing = &closing;
+    closing.AddListener(*listener, [listener] { listener->Hear("closing"); });
+    engine::Object::Destroy(go);
+    Step();
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(OwnedListeners, AConnectionOutlivingItsEventDoesNothing) {
+    auto e = std::make_unique<Event<>>();
+    int calls = 0;
+    engine::EventConnection c = e->Connect([&] { ++calls; });
+    e->Invoke();
+    c.Disconnect();
+    e->Invoke();
+    engine::EventConnection late = e->Connect([&] { ++calls; });
+    e.reset();
+    late.Disconnect();
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
