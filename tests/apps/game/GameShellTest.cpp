@@ -137,8 +137,11 @@ TEST_F(GameShellTest, TheBackKeyClosesTheTopPopupOfTheRunningGame) {
 
 #ifndef NDEBUG
 TEST_F(GameShellTest, ADebugBuildShowsTheOverlayWithItsFrameRateAndMemory) {
+    engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
+    engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
     Boot();
-    Step(10);
+    Step(90);
+    ASSERT_EQ(app()->state(), App::States::Menu);
     auto* fps = engine::FindObjectOfType<FPSCounter>();
     auto* memory = engine::FindObjectOfType<UsedMemory>();
     ASSERT_NE(fps, nullptr);

@@ -78,7 +78,8 @@ TEST(DeepCloneTest, AnObjectHeldThroughItsBaseIsCopiedAsItsOwnType) {
     EXPECT_EQ(copy[2], copy[0]);  // one object stays one object
 
     std::shared_ptr<ItemReward> viaMiddle = rare;
-    auto* again = dynamic_cast<RareItemReward*>(Utils::DeepClone(viaMiddle).get());
+    std::shared_ptr<ItemReward> copyViaMiddle = Utils::DeepClone(viaMiddle);
+    auto* again = dynamic_cast<RareItemReward*>(copyViaMiddle.get());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->rarity, 2);
 }
