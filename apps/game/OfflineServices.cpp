@@ -5,7 +5,6 @@
 #include "content/localisation/LocalizationManager.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
-#include "ink/BookProfileHelper.h"
 
 namespace game {
 
@@ -81,11 +80,3 @@ void OfflineNeighbours::BindOffers(di::ContainerRef container) {
 }
 
 } // namespace game
-
-namespace Quorvane::Talewind {
-
-// The stand-in book scene makes a new profile for every visit, so there is nothing old to repair. The
-// story engine brings the real repair.
-void BookProfileHelper::CheckAndFixOldSave(BookProfileData&) {}
-
-} // namespace Quorvane::Talewind

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "ink/BookInstaller.h"
-#include "ink/LibBook.h"
+#include "ink/library/LibBook.h"
 #include "inkstage/CharactersController.h"
 #include "inkstage/LocationsController.h"
 #include "tween/Ease.h"

@@ -10,7 +10,7 @@
 #include "foundation/ui/WindowContracts.h"
 #include "ink/BookController.h"
 #include "ink/BookProfileData.h"
-#include "ink/LibBook.h"
+#include "ink/library/LibBook.h"
 #include "inkstage/CharactersController.h"
 #include "inkstage/LocationsController.h"
 #include "menus/MAds.h"

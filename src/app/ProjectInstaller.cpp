@@ -17,6 +17,7 @@
 #include "di/SignalBus.h"
 #include "foundation/ui/ServiceContracts.h"
 #include "foundation/ui/UIPopup.h"
+#include "ink/library/LibraryManager.h"
 #include "menus/MAds.h"
 #include "menus/SettingsController.h"
 #include "profile/PlayerProfileController.h"
@@ -48,7 +49,7 @@ void ProjectInstaller::BindServices() {
     Container.Bind<RootConfig>().FromInstance(_rootConfig).AsSingle();
     // ServerApi: comes with the profile subsystem.
     Container.Bind<ISoundController>().To<SoundController>().FromComponentInHierarchy().AsSingle();
-    // LibraryManager and its interfaces: comes with the ink content library.
+    Container.BindInterfacesAndSelfTo<LibraryManager>().AsSingle();
     neighbours->BindPlayerProfile(Container);
     Container.Bind<UIInfoPanel>().FromComponentInHierarchy().AsSingle();
     // The Apple sign-in component: comes with the social logins.

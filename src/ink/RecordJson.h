@@ -42,6 +42,12 @@
         return std::make_tuple(NIMBREL_FOR_EACH(NIMBREL_FIELD_ENTRY, Type, __VA_ARGS__)); \
     }
 
+/// The same after the fields of a base record.
+#define TALEWIND_RECORD_FIELDS_WITH_BASE(Type, Base, ...)                                  \
+    static constexpr auto Fields() {                                                       \
+        return std::tuple_cat(Base::Fields(), std::make_tuple(NIMBREL_FOR_EACH(NIMBREL_FIELD_ENTRY, Type, __VA_ARGS__))); \
+    }
+
 namespace Quorvane::Talewind::RecordJson {
 
 using Json = nlohmann::ordered_json;
@@ -282,7 +288,10 @@ void Read(const J& json, T& value) {
     if constexpr (HasOwnForm<T, J>) {
         value.FromJsonValue(json);
     } else if constexpr (HasFields<T>) {
-        ReadRecord(json, value);
+        // A nested record starts from its own defaults, not from what its holder's constructor put there.
+        T read{};
+        ReadRecord(json, read);
+        value = std::move(read);
     } else if constexpr (std::is_same_v<T, InkVariableValue>) {
         ReadInkValue(json, value);
     } else if constexpr (std::is_same_v<T, bool>) {

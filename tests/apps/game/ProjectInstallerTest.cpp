@@ -28,12 +28,15 @@
 #include "engine/Scene.h"
 #include "foundation/ui/UIPopup.h"
 #include "menus/SettingsController.h"
+#include "engine/Paths.h"
+#include "ink/library/LibraryManager.h"
 #include "menus/UIInfoPanel.h"
 #include "profile/PlayerProfileController.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <typeindex>
 
 using namespace Quorvane::Talewind;
@@ -44,6 +47,8 @@ class ProjectInstallerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The game's own data: its content library is read when the project starts.
+        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
         engine::PlayerPrefs::DeleteAll();
         engine::AppInfo::SetVersion("1.4.0");
         App::Buffers::Reset();
@@ -53,6 +58,7 @@ protected:
     }
     void TearDown() override {
         engine::SceneManager::ClearRegistry();
+        engine::Paths::Reset();
         EngineTest::TearDown();
     }
 
@@ -101,7 +107,7 @@ TEST_F(ProjectInstallerTest, BindsTheServicesInTheTableOrder) {
     for (const auto& b : container().Bindings()) firstContracts.push_back(b.contracts.front());
     const std::vector<std::type_index> expected = {
         typeid(di::SignalBus), typeid(CNetwork), typeid(CDispatcher), typeid(RootConfig), typeid(ISoundController),
-        typeid(PlayerProfileController), typeid(UIInfoPanel), typeid(CSocialAuth), typeid(IDialogueUIProvider),
+        typeid(LibraryManager), typeid(PlayerProfileController), typeid(UIInfoPanel), typeid(CSocialAuth), typeid(IDialogueUIProvider),
         typeid(IInfoNotificationUIProvider), typeid(ILoadingUIProvider), typeid(UIPopupTechError),
         typeid(UIPopupTechWarning), typeid(UIPopupSkipChapterWarning), typeid(SettingsController),
         typeid(MAds::IAdsProvider), typeid(MAds::Contract), typeid(COffers), typeid(Handlers::AndroidBackButtonHandler),
@@ -162,6 +168,7 @@ TEST_F(ProjectInstallerTest, TheProjectStartsTheShellAndReachesTheMenu) {
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(app->state(), App::States::Menu);
     EXPECT_EQ(container().Resolve<StartupScenario>(), startup);
+    EXPECT_TRUE(container().Resolve<LibraryManager>()->IsLoaded()) << "the game's content library loads at start";
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(App::FIRST_LAUNCH_DATE_KEY));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(App::Constants::CACHE_RESET_KEY_1), 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
+#include "ink/BookProfileHelper.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ protected:
         engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
         App::Buffers::Reset();
         BookInstaller::ExplicitContainer.SetValue(nullptr);
-        repairedProfiles.clear();
         s.config.Dev.debugBuild = false;
         s.Create();
         scenes.journal = &s.journal;
@@ -83,7 +83,9 @@ TEST_F(BookLaunchScenarioTest, TheFirstBookAfterStartupBlursTheSplashAway) {
 TEST_F(BookLaunchScenarioTest, StartActingShowsTheChapterLoadingAndStartsTheDownload) {
     BookScene& book = Enter();
     EXPECT_EQ(s.journal.Starting("profile:"), (Entries{"profile:lastOpenedBook=5", "profile:save"}));
-    EXPECT_EQ(repairedProfiles, std::vector<BookProfileData*>{book.profile.get()});
+    const Equipment* repaired = BookProfileHelper::GetEquipmentByName(*book.profile, "default");
+    ASSERT_NE(repaired, nullptr) << "the older save is repaired before the chapter loads";
+    EXPECT_EQ(repaired->bodyID, 6);
     ASSERT_EQ(book.loading->shows.size(), 1u);
     const auto& [quality, progress, size] = book.loading->shows[0];
     EXPECT_EQ(quality.get(), s.quality);

@@ -7,24 +7,14 @@
 #include "ui/Material.h"
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
-#include "ink/BookProfileHelper.h"
-#include "ink/LibBook.h"
+#include "ink/library/LibBook.h"
 #include "inkstage/CharactersController.h"
 #include "inkstage/LocationsController.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace Quorvane::Talewind {
-
-// The story engine's repair is not part of these tests: this one repairs nothing and notes the call.
-void BookProfileHelper::CheckAndFixOldSave(BookProfileData& profile) { shelltest::repairedProfiles.push_back(&profile); }
-
-} // namespace Quorvane::Talewind
-
 namespace shelltest {
-
-std::vector<BookProfileData*> repairedProfiles;
 
 BookProfileData BookAt(int32_t bookID, int32_t chapter) {
     BookProfileData profile;
@@ -179,6 +169,7 @@ BookScene& TestScenes::Build() {
     scene.cutscenes = root->AddComponent<FakeCutscenes>();
     auto* items = root->AddComponent<FakeItems>();
     scene.profile = std::make_shared<BookProfileData>(BookAt(bookID, 3));
+    scene.profile->curBodyID = 6;  // an outfit in the older form, which the launch repairs
     scene.locations = std::make_shared<LocationsController>();
     scene.characters = std::make_shared<CharactersController>();
     scene.libBook = std::make_shared<LibBook>();

@@ -39,8 +39,6 @@ struct Journal {
     std::vector<std::string> Starting(const std::string& prefix) const;
 };
 
-/// The profile the book double's container binds; CheckAndFixOldSave calls are counted per profile.
-extern std::vector<BookProfileData*> repairedProfiles;
 /// A book profile at that book and chapter.
 BookProfileData BookAt(int32_t bookID, int32_t chapter);
 
