@@ -44,6 +44,9 @@ public:
         virtual int32_t AnswerCount() const = 0;
     };
 
+    /// The chapter runner (ink/BookControllerImpl.h).
+    class BookControllerImpl;
+
     /// Fired after a chapter was finished and saved.
     struct ChapterEndedSignal {};
 

@@ -1,7 +1,7 @@
 #include "ink/BookProfileHelper.h"
 
 #include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "ink/ChapterStory.h"
 #include "ink/library/FirstMatch.h"
 #include "ink/library/LibBookHelper.h"
 #include "ink/library/LibraryManager.h"
@@ -41,22 +41,6 @@ void ClearStage(BookProfileData& profile) {
     profile.darken = 0.0f;
     profile.charactersPos.clear();
     profile.silhoutteCharacters.clear();
-}
-
-// The text of the compiled ink story a chapter path names; none (with a warning) when the path is a
-// content error or names no resource.
-std::optional<std::string> ChapterStoryText(const std::string& inkPath) {
-    const size_t json = inkPath.find(".json");
-    if (json == std::string::npos) {
-        engine::Debug::LogWarning("[BookProfileHelper] The chapter ink path \"" + inkPath + "\" does not name a .json file");
-        return std::nullopt;
-    }
-    auto asset = engine::Resources::Load(inkPath.substr(0, json));
-    if (!asset) {
-        engine::Debug::LogWarning("[BookProfileHelper] No ink story at \"" + inkPath + "\"");
-        return std::nullopt;
-    }
-    return std::move(asset->text);
 }
 
 } // namespace
@@ -182,15 +166,14 @@ void BookProfileHelper::CheckOnNotComplete(BookProfileData& profile, const Libra
         profile.isBookComplete = false;
         return;
     }
-    const auto text = ChapterStoryText(inkPath);
-    if (!text) return;
-    inkrt::Story story(*text);
-    if (story.loadFailed()) {
-        engine::Debug::LogWarning("[BookProfileHelper] The ink story at \"" + inkPath + "\" does not load: " + story.loadError());
+    std::string failure;
+    const auto story = ChapterStory::Load(inkPath, failure);
+    if (!story) {
+        engine::Debug::LogWarning("[BookProfileHelper] " + failure);
         return;
     }
     profile.isBookComplete = false;
-    SetStateByLanguage(profile, language, story.state().ToJson());
+    SetStateByLanguage(profile, language, story->state().ToJson());
 }
 
 void BookProfileHelper::TransitionToNewEquipmentSystem(BookProfileData& profile) {

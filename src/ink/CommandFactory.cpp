@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 #include "ink/commands/ChoiceCommands.h"
+#include "ink/commands/CmdCompleteChapter.h"
+#include "ink/commands/CmdShowText.h"
 #include "ink/commands/CmdUnknown.h"
 #include "ink/commands/DialogueCommands.h"
 #include "rx/FrameScheduler.h"
@@ -127,6 +129,8 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::CONTINUE_BOOK, &Make<CmdContinueBook>},
         {CommandType::CHOOSE_ANSWER, &Make<CmdChooseAnswer>},
         {CommandType::THINK, &Make<CmdSetMindBubble>},
+        {CommandType::SHOW_TEXT, &Make<CmdShowText>},
+        {CommandType::COMPLETE_CHAPTER, &Make<CmdCompleteChapter>},
     };
     return classes;
 }

@@ -56,6 +56,8 @@ BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
     container.Bind<ISoundController>().FromInstance(static_cast<ISoundController*>(&sound));
     container.Bind<IBookProfileSaver>().FromInstance(static_cast<IBookProfileSaver*>(&saver));
     container.Bind<BookProfileData>().FromInstance(&profile);
+    container.Bind<LibBook>().FromInstance(&book);
+    container.Bind<engine::SystemLanguage>().FromInstance(&language);
     if (bindRunner) container.Bind<BookController::IContract>().FromInstance(static_cast<BookController::IContract*>(&runner));
 }
 

@@ -5,6 +5,7 @@
 #include "app/sound/ISoundController.h"
 #include "di/DiContainer.h"
 #include "di/SignalBus.h"
+#include "engine/Device.h"
 #include "foundation/ui/WindowContracts.h"
 #include "ink/BookController.h"
 #include "ink/BookProfileData.h"
@@ -12,6 +13,7 @@
 #include "ink/CommandFactory.h"
 #include "ink/DialogueFactory.h"
 #include "ink/host/IBookProfileSaver.h"
+#include "ink/library/LibBook.h"
 #include "menus/MAnalytics.h"
 #include "support/EngineTest.h"
 
@@ -127,6 +129,8 @@ public:
     SoundDouble sound;
     SaverDouble saver;
     BookProfileData profile;
+    LibBook book;
+    engine::SystemLanguage language = engine::SystemLanguage::English;
     CUICharacteristicPanel* characteristicPanel = nullptr;
     CUIChangeName* changeName = nullptr;
     /// What the characteristic panel was told, as text.

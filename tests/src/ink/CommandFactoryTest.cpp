@@ -100,11 +100,11 @@ const std::set<std::string_view> kClassesToCome = {
     "ChangeLocation", "ShowDressingRoom", "BackgroundPan", "GiveItem", "FadeInOut", "SetLeft", "SetRight",
     "PlayMusic", "FadeIn", "FadeOut", "WaitTime", "BackgroundPanAbs", "ApplyEquipment", "ShowGraphicChoices",
     "BackgroundZoomIn", "PlaySound", "ShowItem", "SleepIn", "SleepOut", "Vibrate", "GiveDress", "Cutscene",
-    "FX_SuddenFlash", "EnableSilhoutte", "DisableSilhoutte", "ShowText", "InitBook", "BackgroundDark",
+    "FX_SuddenFlash", "EnableSilhoutte", "DisableSilhoutte", "InitBook", "BackgroundDark",
     "ShowChapterDescription", "SetCharacterSide", "ShowPhone", "HidePhone", "SetAct", "StopMusic",
     "SetSoundState", "ShowCutsceneDialogue", "HideCutsceneDialogue", "StartCutscene", "ContinueCutscene",
     "CompleteCutscene", "SetDress", "SetHair", "SaveEquipment", "ReleaseCharacter", "ResetAllAccessories",
-    "ResetAccessory", "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic", "CompleteChapter"};
+    "ResetAccessory", "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic"};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));
