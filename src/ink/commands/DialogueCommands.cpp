@@ -79,9 +79,13 @@ void CmdSetName::Setup(CUIChangeName& changeName, di::Lazy<DialogueFactory::IDia
 void CmdSetName::Run() {
     std::string proposed;
     if (!ReadText(0, proposed)) return;
-    // Listening keeps the command alive until the name comes, whatever the runner does with it.
+    // Listening keeps the command alive until the name comes, whatever the runner does with it, or
+    // until the name entry goes with its scene.
     auto self = std::static_pointer_cast<CmdSetName>(shared_from_this());
-    _listening.Set(_changeName->OnChangeName.Subscribe([self](const std::string& name) { self->OnNameEntered(name); }));
+    rx::Disposable listening =
+        _changeName->OnChangeName.Subscribe([self](const std::string& name) { self->OnNameEntered(name); });
+    listening.AddTo(_changeName);
+    _listening.Set(listening);
     _panel->Hide();
     _bookProfile->mainCharacterName = proposed;
     rx::FrameScheduler::Schedule(pauseSeconds, [self] {

@@ -246,7 +246,8 @@ struct StartFault {
     const char* logged;
 };
 
-class ChapterStartFaults : public testing::RunnerTest, public ::testing::WithParamInterface<StartFault> {};
+class ChapterStartFaultsTest : public testing::RunnerTest {};
+class ChapterStartFaults : public ChapterStartFaultsTest, public ::testing::WithParamInterface<StartFault> {};
 
 TEST_P(ChapterStartFaults, AreLoggedWithTheBookChapterAndPathAndTheRunnerStaysUnloaded) {
     const StartFault& c = GetParam();
@@ -286,6 +287,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "cannot start: No ink story"},
         StartFault{"a story that does not load", 0, engine::SystemLanguage::English, "Books/runner/broken.json",
                    "(ink path \"Books/runner/broken.json\") cannot start: The ink story at"}));
+
+TEST_F(ChapterStartFaultsTest, AStoryWithoutTheHeroOrAParametersVariableIsWarnedAbout) {
+    ExpectLogged("[CmdShowText] Not found character Anna");
+    LibBook book = RunnerScene::FixtureBook();
+    book.chapters[0].inkByLanguage[0].inkPath = "Books/runner/bare.en.json";
+    book.parameters.push_back(BookBaseParameter{"Courage", "courage", "lion"});
+    book.characters.erase(book.characters.begin()); // no Anna either: the line shows whole
+    scene = std::make_unique<RunnerScene>(NewProfile(), engine::SystemLanguage::English, book);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[BookController] Book 7 chapter 0: the story declares no \"mainCharacter\""), 1u);
+    EXPECT_EQ(scene->runner().MainCharacter(), "");
+    EXPECT_EQ(scene->profile.mainCharacterName, "");
+    scene->Start();
+    Step(60);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "the story declares no \"trust\""), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "the story declares no \"courage\""), 1u);
+    EXPECT_EQ(scene->characteristicCalls,
+              (Texts{"Add(heart,trust)", "Change(trust,0,quiet)", "Add(lion,courage)", "Change(courage,0,quiet)"}));
+    EXPECT_EQ(LastText(), "ShowText(||Hello there.\n|0|reset)");
+    Next();
+    EXPECT_EQ(LastText(), "ShowText(||Anna: Hi.\n|0|reset)");
+    EXPECT_TRUE(scene->profile.parameters.empty());
+}
 
 } // namespace
 } // namespace Quorvane::Talewind

@@ -2,6 +2,7 @@
 // factory, queue and commands, with doubles for the screens and the host.
 #include "RunnerScene.h"
 #include "app/App.h"
+#include "engine/GameObject.h"
 #include "ink/BookProfileHelper.h"
 
 namespace Quorvane::Talewind {
@@ -180,6 +181,20 @@ TEST_F(ChapterRunnerTest, AnAnswerOutOfRangeTakesTheFirstChoice) {
     Step(60);
     EXPECT_EQ(LastText(), "ShowText(Bob|bob_spine| Left it is.\n|0|keep)");
     EXPECT_EQ(scene->profile.questions, (EntryMap<int32_t, std::vector<Question>>{{0, {Question{"way", {0}}}}}));
+}
+
+TEST_F(ChapterRunnerTest, LeavingTheBookWhileTheNameEntryIsOpenLeavesNoCommandBehind) {
+    ExpectLogged("Not found character");
+    Begin(NewProfile());
+    for (int i = 0; i < 4; ++i) Next();
+    ASSERT_EQ(scene->nameEntries.size(), 1u);
+    std::weak_ptr<CommandFactory::ICommand> setName = scene->runner().queue().commands().front();
+    ASSERT_EQ(setName.lock()->Name(), "SetName");
+    engine::GameObject* entry = scene->changeName->gameObject();
+    scene->runner().InnerDispose();
+    scene.reset();
+    engine::Object::DestroyImmediate(entry);
+    EXPECT_TRUE(setName.expired());
 }
 
 } // namespace
