@@ -39,11 +39,12 @@ public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
-    /// A copy has the same listeners in a list of its own, as an editor-set callback list is copied
-    /// with the object that holds it.
-    Event(const Event& other) : _state(std::make_shared<State>(*other._state)) {}
+    /// A copy has copies of the listeners in a list of its own, as an editor-set callback list is
+    /// copied with the object that holds it: while a template is instantiated, object handles that a
+    /// listener captured, and its owner, name the instance's objects (CloneScope).
+    Event(const Event& other) : _state(CopyOf(*other._state)) {}
     Event& operator=(const Event& other) {
-        if (this != &other) _state = std::make_shared<State>(*other._state);
+        if (this != &other) _state = CopyOf(*other._state);
         return *this;
     }
     Event(Event&&) noexcept = default;
@@ -108,6 +109,14 @@ private:
         std::vector<Entry> listeners;
         int nextId = 0;
     };
+    static std::shared_ptr<State> CopyOf(const State& state) {
+        auto copy = std::make_shared<State>();
+        copy->nextId = state.nextId;
+        for (const Entry& e : state.listeners) {
+            copy->listeners.push_back({e.id, std::make_shared<Listener>(*e.fn), CloneScope::Remap(e.owner.lock()), e.owned});
+        }
+        return copy;
+    }
     static int Add(State& state, Listener listener, const std::shared_ptr<ObjectAnchor>& owner) {
         Prune(state);
         int id = ++state.nextId;

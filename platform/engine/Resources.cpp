@@ -43,13 +43,15 @@ bool StaysInside(const fs::path& root, const fs::path& file) {
 
 } // namespace
 
-std::optional<TextAsset> Resources::Load(std::string_view path) {
+std::optional<TextAsset> Resources::Load(std::string_view path) { return Load(path, kTextExtensions); }
+
+std::optional<TextAsset> Resources::Load(std::string_view path, std::span<const std::string_view> extensions) {
     if (!IsSafeRelative(path)) {
         Debug::LogError("Resources: refused the path \"" + std::string(path) + "\": it must stay inside the resources folder");
         return std::nullopt;
     }
     const fs::path root = Paths::resourcesPath();
-    for (std::string_view extension : kTextExtensions) {
+    for (std::string_view extension : extensions) {
         const fs::path file = root / (std::string(path) + std::string(extension));
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;

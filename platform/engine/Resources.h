@@ -3,6 +3,7 @@
 // config/books.json). A path that could leave the folder (absolute, "..", a backslash, or a symbolic
 // link pointing outside) is refused with an error in the log.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,13 @@ public:
     /// Extensions tried in order.
     static constexpr std::string_view kTextExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes"};
 
+    /// Extensions of pictures, tried in order.
+    static constexpr std::string_view kPictureExtensions[] = {".png", ".jpg", ".jpeg", ".bmp"};
+
     /// The asset, or std::nullopt when there is none (or the path is refused).
     static std::optional<TextAsset> Load(std::string_view path);
+    /// The same, trying `extensions` in order instead of the text ones.
+    static std::optional<TextAsset> Load(std::string_view path, std::span<const std::string_view> extensions);
 };
 
 } // namespace engine

@@ -108,3 +108,28 @@ TEST_F(OwnedListeners, AConnectionOutlivingItsEventDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+class TemplateListeners : public testsupport::EngineTest {};
+
+struct Counter : engine::Component {
+    int calls = 0;
+    engine::Event<> tapped;
+};
+
+TEST_F(TemplateListeners, AnInstanceCallsItsOwnObjectsNotTheTemplates) {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("Line");
+    auto* counter = root->AddComponent<Counter>();
+    counter->tapped.AddListener([ref = engine::ObjectRef<Counter>(counter)] { ++ref.Get()->calls; });
+    counter->tapped.AddListener(*counter, [] {});
+    Counter* copy = engine::Instantiate(counter);
+    copy->tapped.Invoke();
+    EXPECT_EQ(copy->calls, 1);
+    EXPECT_EQ(counter->calls, 0);
+    engine::Object::Destroy(copy->gameObject());
+    Step();
+    EXPECT_EQ(counter->tapped.listenerCount(), 2u) << "the template's owned listener stays with the template";
+}
+
+} // namespace

@@ -1,5 +1,3 @@
-#include "../../platform/ui/UITest.h"
-
 #include "anim/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
@@ -11,7 +9,7 @@
 #include "ui/Image.h"
 #include "ui/Typewriter.h"
 
-#include "support/UiTap.h"
+#include "support/GameSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,66 +20,29 @@ namespace {
 using namespace Talewind::Game::UI;
 using Talewind::Utilities::UI::TextBubbleUnfoldAnimation;
 
-constexpr const char* kController = R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Show"}, {"name": "Hide"}]}]})";
-
-class Windows : public uitest::UITest {
+class Windows : public testsupport::GameSceneTest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
-        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-        canvas = MakeCanvas();
-        controller = anim::AnimatorController::FromJsonText(kController);
+        GameSceneTest::SetUp();
+        LoadGameScene();
     }
-
-    /// An inactive window object under the canvas with its rect, canvas group, animator and a tap button.
-    engine::GameObject* MakeWindowObject(const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name, canvas->transform());
-        go->SetActive(false);
-        go->AddComponent<ui::RectTransform>()->SetSizeDelta({600, 300});
-        go->AddComponent<ui::CanvasGroup>();
-        go->AddComponent<ui::Image>();
-        go->AddComponent<ui::Button>();
-        go->AddComponent<anim::Animator>()->SetController(controller);
-        return go;
+    template <class W>
+    static W* Dialog(const char* name) {
+        return Find<W>(std::string("GameCanvas/Dialogs/") + name);
     }
-    ui::Text* MakeLabel(engine::GameObject* parent, const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
-        go->AddComponent<ui::RectTransform>()->SetSizeDelta({500, 60});
-        return go->AddComponent<ui::Text>();
-    }
-    /// A tap bubble as the game scene holds one: body, label with typewriter, unfold, tap bound to UI_Close.
-    template <class B>
-    B* MakeBubble(const char* name) {
-        engine::GameObject* go = MakeWindowObject(name);
-        engine::GameObject* body = engine::GameObject::Create("Body", go->transform());
-        auto* bodyRect = body->AddComponent<ui::RectTransform>();
-        ui::Text* label = MakeLabel(body, "Text");
-        auto* unfold = go->AddComponent<TextBubbleUnfoldAnimation>();
-        unfold->backRect = bodyRect;
-        unfold->text = label;
-        unfold->typewriter = label->gameObject()->AddComponent<ui::Typewriter>();
-        B* bubble = go->AddComponent<B>();
-        bubble->text = label;
-        bubble->bubbleUnfold = unfold;
-        bubble->animator = go->GetComponent<anim::Animator>();
-        if constexpr (!std::is_same_v<B, UIInfoDialog>) bubble->body = bodyRect;
-        if constexpr (std::is_same_v<B, UICharacterDialog>) bubble->characterName = MakeLabel(body, "Name");
-        go->GetComponent<ui::Button>()->onClick.AddListener([bubble] { bubble->UI_Close(); });
-        return bubble;
+    template <class W>
+    static W* Window(const char* name) {
+        return Find<W>(std::string("GameCanvas/Windows/") + name);
     }
     static bool InState(engine::Component* window, const char* state) {
         return window->GetComponent<anim::Animator>()->GetCurrentAnimatorStateInfo(0).shortNameHash ==
                anim::StringToHash(state);
     }
-    static void Tap(engine::Component* window) { testsupport::TapRect(*ui::RectOf(window->gameObject())); }
     static bool Active(engine::Component* c) { return c->gameObject()->activeSelf(); }
-
-    ui::Canvas* canvas = nullptr;
-    std::shared_ptr<const anim::AnimatorController> controller;
 };
 
 TEST_F(Windows, HidingABubbleCompletesInTheCallWhenInactiveAndAfterHideTimeWhenShown) {
-    auto* bubble = MakeBubble<UIDialog>("Narrator");
+    auto* bubble = Dialog<UIDialog>("AuthorDialog");
     int completed = 0;
     bubble->Hide([&] { ++completed; });
     EXPECT_EQ(completed, 1);
@@ -101,7 +62,7 @@ TEST_F(Windows, HidingABubbleCompletesInTheCallWhenInactiveAndAfterHideTimeWhenS
 }
 
 TEST_F(Windows, AShowDuringTheHideDropsThatHidesCompletion) {
-    auto* bubble = MakeBubble<UICharacterDialog>("Left");
+    auto* bubble = Dialog<UICharacterDialog>("CharacterLeftDialog");
     int hidden = 0;
     bubble->Show("Anna", "Wait!", [] {});
     Step();
@@ -117,7 +78,7 @@ TEST_F(Windows, AShowDuringTheHideDropsThatHidesCompletion) {
 }
 
 TEST_F(Windows, ATapRunsTheTapActionOnceAndASecondOneLogs) {
-    auto* bubble = MakeBubble<UIInfoDialog>("Info");
+    auto* bubble = Dialog<UIInfoDialog>("InfoDialog");
     int taps = 0;
     bubble->Show("A new day.", [&] { ++taps; });
     Step();
@@ -138,7 +99,7 @@ TEST_F(Windows, ATapRunsTheTapActionOnceAndASecondOneLogs) {
 }
 
 TEST_F(Windows, TheSameTextUnfoldsOnceUntilTheBubbleHides) {
-    auto* bubble = MakeBubble<UIDialog>("Narrator");
+    auto* bubble = Dialog<UIDialog>("AuthorDialog");
     ui::Typewriter* typewriter = bubble->bubbleUnfold.Get()->typewriter.Get();
     bubble->Show("Rain.", [] {});
     EXPECT_TRUE(typewriter->isPlaying());
@@ -154,11 +115,7 @@ TEST_F(Windows, TheSameTextUnfoldsOnceUntilTheBubbleHides) {
 }
 
 TEST_F(Windows, AnAlertShownAgainStaysAFullDisplayTimeFromTheSecondShow) {
-    engine::GameObject* go = MakeWindowObject("Alert");
-    auto* alert = go->AddComponent<UIAlertDialog>();
-    alert->titleText = MakeLabel(go, "Title");
-    alert->text = MakeLabel(go, "Text");
-    alert->animator = go->GetComponent<anim::Animator>();
+    auto* alert = Window<UIAlertDialog>("AlertDialog");
     alert->Show("Saved", "Your progress is saved.");
     Step(5, 0.25); // 1.25 s: past displayTime
     Step();
@@ -175,32 +132,16 @@ TEST_F(Windows, AnAlertShownAgainStaysAFullDisplayTimeFromTheSecondShow) {
 }
 
 TEST_F(Windows, AMissingReferenceStopsTheWindowWhenItWakes) {
-    auto* bubble = MakeBubble<UIDialog>("Narrator");
+    auto* bubble = Dialog<UIDialog>("AuthorDialog");
     bubble->body = nullptr;
-    ExpectLogged("Narrator:  body not set");
+    ExpectLogged("AuthorDialog:  body not set");
     bubble->gameObject()->SetActive(true);
-    EXPECT_EQ(log.Count(engine::LogType::Exception, "Narrator:  body not set"), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "AuthorDialog:  body not set"), 1u);
 }
 
 class EntryWindows : public Windows {
 protected:
-    UISetNameDialog* MakeNameDialog() {
-        engine::GameObject* go = MakeWindowObject("SetName");
-        engine::GameObject* field = engine::GameObject::Create("Input", go->transform());
-        auto* fieldRect = field->AddComponent<ui::RectTransform>();
-        fieldRect->SetSizeDelta({500, 80});
-        fieldRect->SetAnchoredPosition({0, 200}); // above the confirm area
-        auto* input = field->AddComponent<ui::InputField>();
-        input->textComponent = MakeLabel(field, "Text");
-        ui::Text* hint = MakeLabel(field, "Placeholder");
-        input->placeholder = hint;
-        auto* dialog = go->AddComponent<UISetNameDialog>();
-        dialog->input = input;
-        dialog->placeholder = hint;
-        dialog->animator = go->GetComponent<anim::Animator>();
-        go->GetComponent<ui::Button>()->onClick.AddListener([dialog] { dialog->UI_SetName(); });
-        return dialog;
-    }
+    static UISetNameDialog* MakeNameDialog() { return Window<UISetNameDialog>("SetNameDialog"); }
 };
 
 TEST_F(EntryWindows, TheNameWindowReportsTheTypedTextAfterItsHide) {
@@ -233,12 +174,7 @@ TEST_F(EntryWindows, TheNameWindowReportsTheTypedTextAfterItsHide) {
 }
 
 TEST_F(EntryWindows, TheDescriptionWindowReportsAboutASecondAfterItsTap) {
-    engine::GameObject* go = MakeWindowObject("Description");
-    auto* dialog = go->AddComponent<UIChapterDescriptionDialog>();
-    dialog->label = MakeLabel(go, "Label");
-    dialog->description = MakeLabel(go, "Description");
-    dialog->animator = go->GetComponent<anim::Animator>();
-    go->GetComponent<ui::Button>()->onClick.AddListener([dialog] { dialog->UI_Close(); });
+    auto* dialog = Window<UIChapterDescriptionDialog>("ChapterDescriptionDialog");
     int closed = 0;
     dialog->Show("Chapter 2", "The storm.", [&] { ++closed; });
     Step();

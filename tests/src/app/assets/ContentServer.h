@@ -7,16 +7,15 @@
 #include "engine/Component.h"
 #include "net/CurlMulti.h"
 #include "static-server/StaticServer.h"
+#include "support/StepUntil.h"
 #include "support/TempDir.h"
 #include "support/Wav.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace apptest {
 
@@ -63,15 +62,6 @@ public:
     std::unique_ptr<staticserver::StaticServer> server;
 };
 
-/// Steps frames of 1/60 s until `done` holds; false after 30 s of wall-clock time (a broken test).
-inline bool StepUntil(const std::function<bool()>& done) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) return false;
-        engine::Application::Step(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
+using testsupport::StepUntil;
 
 } // namespace apptest

@@ -1,0 +1,256 @@
+#include "nodescreens/GameScene.h"
+
+#include "anim/Animator.h"
+#include "anim/AnimatorController.h"
+#include "app/assets/AddressableBundlesController.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "nodeplayer/PlayerController.h"
+#include "nodescreens/UIAlertDialog.h"
+#include "nodescreens/UIChangedCharacteristic.h"
+#include "nodescreens/UICharacteristics.h"
+#include "nodescreens/UISetNameDialog.h"
+#include "nodescreens/UITextBubble.h"
+#include "ui/Button.h"
+#include "ui/Camera.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/EventSystem.h"
+#include "ui/Image.h"
+#include "ui/LayoutGroup.h"
+#include "ui/InputField.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/Typewriter.h"
+
+namespace Talewind::Game::UI {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+// The windows' animator: "Show" and "Hide" from an idle start.
+constexpr const char* kWindowController =
+    R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Show"}, {"name": "Hide"}]}]})";
+
+constexpr Color kBubble{0.97f, 0.95f, 0.9f, 0.96f};
+constexpr Color kThought{0.86f, 0.9f, 0.98f, 0.96f};
+constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+constexpr Color kPanel{0.1f, 0.11f, 0.16f, 0.85f};
+constexpr Color kLight{0.95f, 0.95f, 0.97f, 1};
+
+const std::shared_ptr<const anim::AnimatorController>& WindowController() {
+    static const auto controller = anim::AnimatorController::FromJsonText(kWindowController);
+    return controller;
+}
+
+/// A child spanning anchorMin..anchorMax of its parent.
+GameObject* Area(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax) {
+    GameObject* go = GameObject::Create(name, parent);
+    ui::RectTransform* rect = ui::EnsureRect(go);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return go;
+}
+
+ui::Image* Fill(GameObject* go, Color color) {
+    auto* image = go->AddComponent<ui::Image>();
+    image->color = color;
+    return image;
+}
+
+ui::Text* Label(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, int fontSize, Color color) {
+    auto* label = Area(parent, name, anchorMin, anchorMax)->AddComponent<ui::Text>();
+    label->SetFontSize(fontSize);
+    label->color = color;
+    return label;
+}
+
+/// A tap on `button` calls `action` of the component that `target` names; the handle is copied (and
+/// so follows the copy) when a template is instantiated.
+template <class T>
+void BindTap(ui::Button* button, T* target, void (T::*action)()) {
+    button->onClick.AddListener([ref = engine::ObjectRef<T>(target), action] {
+        if (T* t = ref.Get()) (t->*action)();
+    });
+}
+
+/// An inactive window: rect, canvas group, background, tap button and the windows' animator.
+template <class W>
+W* MakeWindow(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color background) {
+    GameObject* go = Area(parent, name, anchorMin, anchorMax);
+    go->SetActive(false);
+    go->AddComponent<ui::CanvasGroup>();
+    Fill(go, background);
+    go->AddComponent<ui::Button>();
+    go->AddComponent<anim::Animator>()->SetController(WindowController());
+    W* window = go->AddComponent<W>();
+    window->animator = go->GetComponent<anim::Animator>();
+    return window;
+}
+
+/// A tap bubble: body rect, label with typewriter, unfold animation, tap bound to UI_Close.
+template <class B>
+B* MakeBubble(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color background) {
+    B* bubble = MakeWindow<B>(parent, name, anchorMin, anchorMax, background);
+    GameObject* go = bubble->gameObject();
+    GameObject* body = Area(go->transform(), "Body", {0, 0}, {1, 1});
+    ui::Text* label = Label(body->transform(), "Text", {0.05f, 0.05f}, {0.95f, 0.7f}, 44, kInk);
+    auto* unfold = go->AddComponent<Utilities::UI::TextBubbleUnfoldAnimation>();
+    unfold->backRect = ui::RectOf(body);
+    unfold->text = label;
+    unfold->typewriter = label->gameObject()->AddComponent<ui::Typewriter>();
+    bubble->text = label;
+    bubble->bubbleUnfold = unfold;
+    if constexpr (!std::is_same_v<B, UIInfoDialog>) bubble->body = ui::RectOf(body);
+    if constexpr (std::is_same_v<B, UICharacterDialog>) {
+        bubble->characterName = Label(body->transform(), "Name", {0.05f, 0.72f}, {0.95f, 0.95f}, 40, kInk);
+    }
+    BindTap(go->GetComponent<ui::Button>(), static_cast<UITextBubble*>(bubble), &UITextBubble::UI_Close);
+    return bubble;
+}
+
+void BuildDialogs(Transform* canvas) {
+    GameObject* dialogs = Area(canvas, "Dialogs", {0, 0}, {1, 1});
+    Transform* t = dialogs->transform();
+    MakeBubble<UICharacterDialog>(t, "CharacterLeftDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kBubble);
+    MakeBubble<UICharacterDialog>(t, "CharacterRightDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kBubble);
+    MakeBubble<UIDialog>(t, "AuthorDialog", {0.04f, 0.08f}, {0.96f, 0.24f}, kBubble);
+    MakeBubble<UIInfoDialog>(t, "InfoDialog", {0.1f, 0.42f}, {0.9f, 0.56f}, kPanel);
+    MakeBubble<UICharacterDialog>(t, "LeftThoughtDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kThought);
+    MakeBubble<UICharacterDialog>(t, "RightThoughtDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kThought);
+}
+
+void BuildAlert(Transform* parent) {
+    auto* alert = MakeWindow<UIAlertDialog>(parent, "AlertDialog", {0.1f, 0.8f}, {0.9f, 0.9f}, kPanel);
+    Transform* t = alert->transform();
+    alert->titleText = Label(t, "Title", {0.05f, 0.55f}, {0.95f, 0.95f}, 44, kLight);
+    alert->text = Label(t, "Text", {0.05f, 0.05f}, {0.95f, 0.5f}, 36, kLight);
+}
+
+void BuildSetName(Transform* parent) {
+    auto* dialog = MakeWindow<UISetNameDialog>(parent, "SetNameDialog", {0.1f, 0.35f}, {0.9f, 0.6f}, kPanel);
+    // The field sits above the window's centre, so that a tap on the window confirms.
+    GameObject* field = Area(dialog->transform(), "Input", {0.05f, 0.72f}, {0.95f, 0.95f});
+    Fill(field, kLight);
+    auto* input = field->AddComponent<ui::InputField>();
+    input->textComponent = Label(field->transform(), "Text", {0, 0}, {1, 1}, 44, kInk);
+    ui::Text* hint = Label(field->transform(), "Placeholder", {0, 0}, {1, 1}, 44, {0.5f, 0.5f, 0.55f, 1});
+    input->placeholder = hint;
+    dialog->input = input;
+    dialog->placeholder = hint;
+    BindTap(dialog->GetComponent<ui::Button>(), dialog, &UISetNameDialog::UI_SetName);
+}
+
+void BuildChapterDescription(Transform* parent) {
+    auto* dialog = MakeWindow<UIChapterDescriptionDialog>(parent, "ChapterDescriptionDialog", {0.05f, 0.3f},
+                                                          {0.95f, 0.7f}, kPanel);
+    Transform* t = dialog->transform();
+    dialog->label = Label(t, "Label", {0.05f, 0.75f}, {0.95f, 0.95f}, 56, kLight);
+    dialog->description = Label(t, "Description", {0.05f, 0.05f}, {0.95f, 0.7f}, 40, kLight);
+    BindTap(dialog->GetComponent<ui::Button>(), dialog, &UIChapterDescriptionDialog::UI_Close);
+}
+
+Localization::RichTextLocalizer* LocalizedLabel(Transform* parent, const char* name, Vector2 anchorMin,
+                                                Vector2 anchorMax, int fontSize) {
+    return Label(parent, name, anchorMin, anchorMax, fontSize, kLight)
+        ->gameObject()
+        ->AddComponent<Localization::RichTextLocalizer>();
+}
+
+/// The line template: picture, value, and its popup (inactive) whose tap hides it.
+UIBookCharacteristicItem* MakeCharacteristicLine() {
+    GameObject* root = GameObject::CreateTemplate("CharacteristicItem");
+    ui::EnsureRect(root)->SetSizeDelta({300, 100});
+    auto* line = root->AddComponent<UIBookCharacteristicItem>();
+    BindTap(root->AddComponent<ui::Button>(), line, &UIBookCharacteristicItem::UI_Select);
+    Fill(root, kPanel);
+    line->image = Area(root->transform(), "Image", {0, 0}, {0.35f, 1})->AddComponent<ui::Image>();
+    line->count = Label(root->transform(), "Count", {0.4f, 0}, {1, 1}, 48, kLight);
+    GameObject* popup = Area(root->transform(), "Popup", {1, -2}, {3, 1});
+    popup->SetActive(false);
+    Fill(popup, kPanel);
+    auto* texts = popup->AddComponent<UIBookCharacteristicPopup>();
+    texts->title = LocalizedLabel(popup->transform(), "Title", {0.05f, 0.7f}, {0.95f, 0.95f}, 40);
+    texts->description = LocalizedLabel(popup->transform(), "Description", {0.05f, 0.05f}, {0.95f, 0.65f}, 32);
+    BindTap(popup->AddComponent<ui::Button>(), line, &UIBookCharacteristicItem::UI_Hide);
+    line->characteristicPopup = texts;
+    return line;
+}
+
+/// The one line template of the process; made again after an engine reset destroyed it.
+UIBookCharacteristicItem* CharacteristicLine() {
+    static engine::ObjectRef<UIBookCharacteristicItem> line;
+    if (!line.Get()) line = MakeCharacteristicLine();
+    return line.Get();
+}
+
+template <class T>
+void MakeToast(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax) {
+    GameObject* go = Area(parent, name, anchorMin, anchorMax);
+    go->SetActive(false);
+    Fill(go, kPanel);
+    auto* toast = go->AddComponent<T>();
+    toast->image = Area(go->transform(), "Image", {0, 0}, {0.4f, 1})->AddComponent<ui::Image>();
+    toast->countText = Label(go->transform(), "Count", {0.45f, 0}, {1, 1}, 48, kLight);
+}
+
+void BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigData>& config, PlayerController* player) {
+    GameObject* hud = Area(canvas, "Hud", {0, 0}, {1, 1});
+    Transform* t = hud->transform();
+    // The close zone lies behind the panel, over the whole screen.
+    GameObject* closeZone = Area(t, "CloseZone", {0, 0}, {1, 1});
+    closeZone->SetActive(false);
+    Fill(closeZone, {0, 0, 0, 0.01f});
+    GameObject* panelObject = Area(t, "Characteristics", {0.02f, 0.6f}, {0.3f, 0.92f});
+    GameObject* container = Area(panelObject->transform(), "Container", {0, 0}, {1, 1});
+    auto* column = container->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = 16;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    auto* panel = panelObject->AddComponent<UICharacteristics>();
+    panel->config = config;
+    panel->player = player;
+    panel->characteristicItemPrefab = CharacteristicLine();
+    panel->characteristicContainer = container;
+    panel->closeZone = closeZone;
+    BindTap(closeZone->AddComponent<ui::Button>(), panel, &UICharacteristics::UI_HideAllCharacteristics);
+    MakeToast<UIChangedCharacteristic>(t, "ChangedCharacteristicPositive", {0.6f, 0.86f}, {0.98f, 0.92f});
+    MakeToast<UIChangedCharacteristic>(t, "ChangedCharacteristicNegative", {0.6f, 0.86f}, {0.98f, 0.92f});
+    MakeToast<UIChangedSympathy>(t, "ChangedSympathyPositive", {0.6f, 0.79f}, {0.98f, 0.85f});
+    MakeToast<UIChangedSympathy>(t, "ChangedSympathyNegative", {0.6f, 0.79f}, {0.98f, 0.85f});
+}
+
+} // namespace
+
+void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform()->localPosition = {0, 0, -10};
+    camera->AddComponent<ui::Camera>();
+    GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+
+    auto* player = GameObject::Create("Player")->AddComponent<PlayerController>();
+    GameObject::Create("Bundles")->AddComponent<AddressableBundlesController>();
+
+    GameObject* canvas = GameObject::Create("GameCanvas");
+    canvas->AddComponent<ui::Canvas>();
+    BuildHud(canvas->transform(), config, player);
+    BuildDialogs(canvas->transform());
+    GameObject* windows = Area(canvas->transform(), "Windows", {0, 0}, {1, 1});
+    BuildAlert(windows->transform());
+    BuildSetName(windows->transform());
+    BuildChapterDescription(windows->transform());
+}
+
+void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex) {
+    engine::SceneManager::RegisterScene(kName, kPath, buildIndex,
+                                        [config = std::move(config)](engine::Scene&) { Build(config); });
+}
+
+} // namespace Talewind::Game::UI

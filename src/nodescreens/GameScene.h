@@ -1,0 +1,23 @@
+#pragma once
+// The game scene of node books, built in code as the editor would have laid it out. Its object map
+// (names, components and references) is in src/nodeplayer/README.md; components of later screens
+// and controllers join it there.
+#include "content/config/ConfigData.h"
+
+#include <memory>
+
+namespace Talewind::Game::UI {
+
+class GameScene {
+public:
+    /// The scene's path, as other scenes load it.
+    static constexpr const char* kPath = "Scenes/Game";
+    static constexpr const char* kName = "Game";
+
+    /// Registers the builder under kName and kPath; the scene's components read `config`.
+    static void Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex);
+    /// Makes the scene's objects in the scene being loaded.
+    static void Build(const std::shared_ptr<const Configs::ConfigData>& config);
+};
+
+} // namespace Talewind::Game::UI
