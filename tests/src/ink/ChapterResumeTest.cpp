@@ -310,5 +310,21 @@ TEST_F(ChapterStartFaultsTest, AStoryWithoutTheHeroOrAParametersVariableIsWarned
     EXPECT_TRUE(scene->profile.parameters.empty());
 }
 
+TEST_F(ChapterStartFaultsTest, AStoryErrorIsLoggedWhenTheReaderContinuesAndTheBookStaysWhereItIs) {
+    ExpectLogged("INK STORY ERROR");
+    LibBook book = RunnerScene::FixtureBook();
+    book.chapters[0].inkByLanguage[0].inkPath = "Books/runner/error.en.json"; // an external nobody binds
+    scene = std::make_unique<RunnerScene>(NewProfile(), engine::SystemLanguage::English, book);
+    scene->Start();
+    Step(60);
+    EXPECT_EQ(log.Count(engine::LogType::Error,
+                        "INK STORY ERROR Missing function binding for external 'shake' (ink fallbacks disabled)"),
+              1u);
+    Next(); // the last command was a "Continue" too: dropped
+    EXPECT_EQ(log.Count(engine::LogType::Error, "INK STORY ERROR"), 1u);
+    EXPECT_TRUE(scene->PanelCalls("ShowText").empty());
+    EXPECT_TRUE(scene->runner().isLoaded());
+}
+
 } // namespace
 } // namespace Quorvane::Talewind
