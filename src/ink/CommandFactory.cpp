@@ -6,6 +6,7 @@
 #include "ink/commands/CmdShowText.h"
 #include "ink/commands/CmdUnknown.h"
 #include "ink/commands/DialogueCommands.h"
+#include "ink/commands/StageCommands.h"
 #include "rx/FrameScheduler.h"
 
 #include <fmt/format.h>
@@ -131,6 +132,17 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::THINK, &Make<CmdSetMindBubble>},
         {CommandType::SHOW_TEXT, &Make<CmdShowText>},
         {CommandType::COMPLETE_CHAPTER, &Make<CmdCompleteChapter>},
+        {CommandType::CHANGE_LOCATION, &Make<CmdChangeLocation>},
+        {CommandType::BACKGROUND_PAN, &Make<CmdBackgroundPan>},
+        {CommandType::SET_LEFT, &Make<CmdSetLeft>},
+        {CommandType::SET_RIGHT, &Make<CmdSetRight>},
+        {CommandType::BACKGROUND_PAN_ABS, &Make<CmdBackgroundPanAbs>},
+        {CommandType::ZOOM_IN, &Make<CmdZoomIn>},
+        {CommandType::ENABLE_SILHOUTTE_CHAR, &Make<CmdEnableSilhoutte>},
+        {CommandType::DISABLE_SILHOUTTE_CHAR, &Make<CmdDisableSilhoutte>},
+        {CommandType::BACKGROUND_DARK, &Make<CmdBackgroundDark>},
+        {CommandType::SET_CHARACTER_SIDE, &Make<CmdSetCharacterSide>},
+        {CommandType::RELEASE_CHARACTER, &Make<CmdReleaseCharacter>},
     };
     return classes;
 }

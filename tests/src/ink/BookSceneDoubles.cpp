@@ -1,6 +1,8 @@
 #include "BookSceneDoubles.h"
 
+#include "app/GlobalSignals.h"
 #include "engine/GameObject.h"
+#include "ui/SpriteRenderer.h"
 
 namespace Quorvane::Talewind::testing {
 
@@ -28,6 +30,7 @@ BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
     bus = &container.InstallSignalBus();
     container.DeclareSignal<MAnalytics::SendEventSignal>();
     container.DeclareSignal<BookController::AddCommandSignal>();
+    container.DeclareSignal<LocationChangedSignal>();
     bus->Subscribe<MAnalytics::SendEventSignal>([this](const MAnalytics::SendEventSignal& s) { events.push_back(s); })
         .AddTo(_subscriptions);
 
@@ -58,7 +61,25 @@ BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
     container.Bind<BookProfileData>().FromInstance(&profile);
     container.Bind<LibBook>().FromInstance(&book);
     container.Bind<engine::SystemLanguage>().FromInstance(&language);
+    BuildStage();
     if (bindRunner) container.Bind<BookController::IContract>().FromInstance(static_cast<BookController::IContract*>(&runner));
+}
+
+void BookSceneDoubles::BuildStage() {
+    auto* stage = engine::GameObject::Create("Stage");
+    characters = engine::GameObject::Create("Characters", stage->transform())->AddComponent<CharactersController>();
+    locations = engine::GameObject::Create("Locations", stage->transform())->AddComponent<LocationsController>();
+    locations->anchor = engine::GameObject::Create("Anchor", locations->transform())->transform();
+    auto* dark = engine::GameObject::Create("Dark", locations->transform())->AddComponent<ui::SpriteRenderer>();
+    dark->color.a = 0;
+    locations->dark = dark;
+    dressingRoom = engine::GameObject::Create("DressingRoom")->AddComponent<DressingRoomDouble>();
+    container.Bind<LibraryManager>().FromInstance(&library);
+    container.Bind<DressingRoomController>().FromInstance(static_cast<DressingRoomController*>(dressingRoom));
+    container.Bind<CharactersController>().FromInstance(characters);
+    container.Bind<LocationsController>().FromInstance(locations);
+    container.Inject(characters);
+    container.Inject(locations);
 }
 
 BookSceneDoubles::~BookSceneDoubles() { container.Dispose(); }

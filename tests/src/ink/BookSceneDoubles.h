@@ -14,6 +14,10 @@
 #include "ink/DialogueFactory.h"
 #include "ink/host/IBookProfileSaver.h"
 #include "ink/library/LibBook.h"
+#include "ink/library/LibraryManager.h"
+#include "inkstage/CharactersController.h"
+#include "inkstage/DressingRoomController.h"
+#include "inkstage/LocationsController.h"
 #include "menus/MAnalytics.h"
 #include "support/EngineTest.h"
 
@@ -104,6 +108,13 @@ public:
     BookProfileData* last = nullptr;
 };
 
+/// The dressing room as the stage hands it figures.
+class DressingRoomDouble : public DressingRoomController {
+public:
+    void SetPrefab(WardrobeCharacterInfoComponent* prefab) override { figures.push_back(prefab); }
+    std::vector<WardrobeCharacterInfoComponent*> figures;
+};
+
 class BookSceneDoubles {
 public:
     /// `bindRunner`: false leaves BookController::IContract for the test to bind.
@@ -131,12 +142,20 @@ public:
     BookProfileData profile;
     LibBook book;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    /// The content library (empty until a test fills it).
+    LibraryManager library;
+    /// The real stage: its characters and locations, the locations' anchor and dark overlay.
+    CharactersController* characters = nullptr;
+    LocationsController* locations = nullptr;
+    DressingRoomDouble* dressingRoom = nullptr;
     CUICharacteristicPanel* characteristicPanel = nullptr;
     CUIChangeName* changeName = nullptr;
     /// What the characteristic panel was told, as text.
     std::vector<std::string> characteristicCalls;
 
 private:
+    void BuildStage();
+
     DialogueFactory::Screens _dialogueScreens;
     ChoicesFactory::Screens _choicesScreens;
     rx::CompositeDisposable _subscriptions;

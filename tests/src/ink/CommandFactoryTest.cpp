@@ -97,14 +97,12 @@ const TableRow kTable[] = {
 // The tag names whose command class is not in the game yet: they make a CmdUnknown after the
 // no-implementation error. A name leaves this list when its class lands.
 const std::set<std::string_view> kClassesToCome = {
-    "ChangeLocation", "ShowDressingRoom", "BackgroundPan", "GiveItem", "FadeInOut", "SetLeft", "SetRight",
-    "PlayMusic", "FadeIn", "FadeOut", "WaitTime", "BackgroundPanAbs", "ApplyEquipment", "ShowGraphicChoices",
-    "BackgroundZoomIn", "PlaySound", "ShowItem", "SleepIn", "SleepOut", "Vibrate", "GiveDress", "Cutscene",
-    "FX_SuddenFlash", "EnableSilhoutte", "DisableSilhoutte", "InitBook", "BackgroundDark",
-    "ShowChapterDescription", "SetCharacterSide", "ShowPhone", "HidePhone", "SetAct", "StopMusic",
+    "ShowDressingRoom", "GiveItem", "FadeInOut", "PlayMusic", "FadeIn", "FadeOut", "WaitTime", "ApplyEquipment",
+    "ShowGraphicChoices", "PlaySound", "ShowItem", "SleepIn", "SleepOut", "Vibrate", "GiveDress", "Cutscene",
+    "FX_SuddenFlash", "InitBook", "ShowChapterDescription", "ShowPhone", "HidePhone", "SetAct", "StopMusic",
     "SetSoundState", "ShowCutsceneDialogue", "HideCutsceneDialogue", "StartCutscene", "ContinueCutscene",
-    "CompleteCutscene", "SetDress", "SetHair", "SaveEquipment", "ReleaseCharacter", "ResetAllAccessories",
-    "ResetAccessory", "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic"};
+    "CompleteCutscene", "SetDress", "SetHair", "SaveEquipment", "ResetAllAccessories", "ResetAccessory",
+    "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic"};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));
