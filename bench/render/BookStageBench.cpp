@@ -2,7 +2,9 @@
 // and 540x960, the 300-widget UI frame and twenty characters at 1080x1920. Each iteration is one
 // engine frame (animation, layout and drawing).
 #include "BookStageScene.h"
+#include "InkStageScene.h"
 
+#include "assets/Addressables.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -55,6 +57,26 @@ void BM_BookStage(benchmark::State& state) {
     Run(state);
 }
 BENCHMARK(BM_BookStage)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+/// The same frame with the ink stage's own location and two characters loaded from bundles, their
+/// poses stepped by their manual updaters at 24 frames per second.
+void BM_InkBookStage(benchmark::State& state) {
+    if (!Open(state, 1080, 1920)) return;
+    inkstagescene::InkStage stage;
+    inkstagescene::Options options;
+    options.charactersDir = kCharacters;
+    options.workDir = std::string(HOUSE_BINARY_DIR) + "/bench/inkstage";
+    options.silhouette = state.range(0) != 0;
+    std::string error;
+    if (!inkstagescene::BuildInkStage(options, stage, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Run(state);
+    stage = {};
+    assets::Addressables::Shutdown();
+}
+BENCHMARK(BM_InkBookStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TwentyCharacters(benchmark::State& state) {
     if (!Open(state, 1080, 1920)) return;

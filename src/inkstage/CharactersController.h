@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "ink/CharacterDirection.h"
+#include "inkstage/DressingRoomController.h"
 #include "ui/Material.h"
 
 #include <map>
@@ -27,7 +28,6 @@ namespace Quorvane::Talewind {
 
 struct BookProfileData;
 struct LibBook;
-class DressingRoomController;
 class LibraryManager;
 class SpineCharacterSetup;
 

@@ -111,12 +111,16 @@ skeleton::SkeletonStateRenderer* AddCharacter(const std::shared_ptr<skeleton::Sk
     return r;
 }
 
-void AddCamera() {
+} // namespace
+
+void AddStageCamera() {
     auto* cam = GameObject::Create("Main Camera")->AddComponent<ui::Camera>();
     cam->transform()->localPosition = {0, 0, -10};
     cam->orthographicSize = kStageHeight / 2;
     cam->backgroundColor = Color{0.08f, 0.08f, 0.1f, 1};
 }
+
+namespace {
 
 ui::Text* AddLabel(engine::Transform* parent, const std::string& text, int size, Color color) {
     auto* label = GameObject::Create("Text", parent)->AddComponent<ui::Text>();
@@ -132,22 +136,12 @@ ui::Text* AddLabel(engine::Transform* parent, const std::string& text, int size,
 
 } // namespace
 
-bool BuildBookStage(const std::string& charactersDir, BookStage& out, std::string& error) {
-    auto girl = LoadCharacter(charactersDir, "hero_girl", error);
-    auto guy = girl ? LoadCharacter(charactersDir, "hero_guy", error) : nullptr;
-    if (!girl || !guy) return false;
-    AddCamera();
-
+ui::TexturePtr LocationPicture() {
     static ui::TexturePtr location = MakeLocation();
-    auto* bg = GameObject::Create("Location")->AddComponent<ui::SpriteRenderer>();
-    bg->sprite = ui::Sprite::Create(location, {0.5f, 0.5f}, float(kBackgroundH) / kStageHeight);
-    bg->sortingOrder = -10;
+    return location;
+}
 
-    out.characters.push_back(AddCharacter(girl, {-1.25f, -4.9f, 0}, 0.62f, "Smile",
-                                          {"body/light", "wear/red_dress", "hair/long/blond", "acc/neck/pendant"}));
-    out.characters.push_back(AddCharacter(guy, {1.3f, -4.9f, 0}, 0.64f, "Normal",
-                                          {"body/light", "wear/navy_suit", "hair/short/brown", "acc/face/glasses"}));
-
+void AddDialogue() {
     static ui::SpritePtr rounded = MakeRounded();
     auto* canvas = GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
     // The dialogue bubble over the characters' heads.
@@ -179,13 +173,31 @@ bool BuildBookStage(const std::string& charactersDir, BookStage& out, std::strin
         ui::Text* label = AddLabel(go->transform(), answers[i], 40, Color::white());
         label->SetAlignment(ui::TextAnchor::MiddleCenter);
     }
+}
+
+bool BuildBookStage(const std::string& charactersDir, BookStage& out, std::string& error) {
+    auto girl = LoadCharacter(charactersDir, "hero_girl", error);
+    auto guy = girl ? LoadCharacter(charactersDir, "hero_guy", error) : nullptr;
+    if (!girl || !guy) return false;
+    AddStageCamera();
+
+    auto* bg = GameObject::Create("Location")->AddComponent<ui::SpriteRenderer>();
+    bg->sprite = ui::Sprite::Create(LocationPicture(), {0.5f, 0.5f}, float(kBackgroundH) / kStageHeight);
+    bg->sortingOrder = -10;
+
+    out.characters.push_back(AddCharacter(girl, {-1.25f, -4.9f, 0}, 0.62f, "Smile",
+                                          {"body/light", "wear/red_dress", "hair/long/blond", "acc/neck/pendant"}));
+    out.characters.push_back(AddCharacter(guy, {1.3f, -4.9f, 0}, 0.64f, "Normal",
+                                          {"body/light", "wear/navy_suit", "hair/short/brown", "acc/face/glasses"}));
+
+    AddDialogue();
     return true;
 }
 
 bool BuildCrowd(const std::string& charactersDir, BookStage& out, std::string& error) {
     auto girl = LoadCharacter(charactersDir, "hero_girl", error);
     if (!girl) return false;
-    AddCamera();
+    AddStageCamera();
     const char* emotions[] = {"Normal", "Smile", "Happy", "Sad", "Angry"};
     for (int i = 0; i < 20; ++i) {
         std::string wear = i % 2 ? "wear/red_dress" : "wear/office_suit";
