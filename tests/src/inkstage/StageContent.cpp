@@ -113,7 +113,7 @@ void StageTest::WriteContent() {
 }
 
 void StageTest::FillLibrary() {
-    LibBook& book = scene->libBook;
+    LibBook& book = scene->book;
     book.id = 5;
     book.dressesCharacterId = 1;
     for (auto [name, spine] : {std::pair{"Mia", "mia"}, {"Leo", "leo"}, {"Kim", "kim"}, {"Ghost", "ghost"}}) {
