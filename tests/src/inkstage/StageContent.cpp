@@ -162,11 +162,13 @@ void StageTest::SetUp() {
     auto init = assets::Addressables::Initialize({"file://" + (out.path() / "catalogue.json").string(), "", cache.path()});
     ASSERT_TRUE(StepUntil([&] { return init.IsDone(); }));
     ASSERT_EQ(init.Status(), assets::AsyncOperationStatus::Succeeded) << init.OperationExceptionText();
-    scene = std::make_unique<testing::BookSceneDoubles>();
+    scene = MakeScene();
     FillLibrary();
     characters = scene->characters;
     locations = scene->locations;
 }
+
+std::unique_ptr<testing::BookSceneDoubles> StageTest::MakeScene() { return std::make_unique<testing::BookSceneDoubles>(); }
 
 void StageTest::TearDown() {
     scene.reset();

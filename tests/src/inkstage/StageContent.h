@@ -12,6 +12,7 @@
 //   hall      a location without a pan range
 //   sign      an object without the location marker
 //   wings_red, wings_blue   wings with an animator ("Flap", "Rest");  wings_bare: without one
+// The book is number 5; its wardrobe character (number 1) lists skins for leo, kim and mia.
 #include "BookSceneDoubles.h"
 
 #include "engine/Component.h"
@@ -41,6 +42,8 @@ protected:
     }
     /// The loaded instance, loading it first.
     engine::GameObject* Load(const std::string& spineName);
+    /// The book scene the test runs in (the doubles by default); the library is filled after.
+    virtual std::unique_ptr<testing::BookSceneDoubles> MakeScene();
 
     testsupport::TempDir src, out, cache;
     std::unique_ptr<testing::BookSceneDoubles> scene;
