@@ -119,7 +119,7 @@ class BookSceneDoubles {
 public:
     /// `bindRunner`: false leaves BookController::IContract for the test to bind.
     explicit BookSceneDoubles(bool bindRunner = true);
-    ~BookSceneDoubles();
+    virtual ~BookSceneDoubles();
     BookSceneDoubles(const BookSceneDoubles&) = delete;
     BookSceneDoubles& operator=(const BookSceneDoubles&) = delete;
 
