@@ -186,7 +186,7 @@ void Impl::Process() {
 
 engine::Task<void> Impl::StepRoutine() {
     const uint64_t step = ++_stepCount;
-    co_await _bookParser->Parse(CurrentPathText());
+    co_await _bookParser->Parse(SavedPathText());
     if (step != _stepCount) co_return;
     _queue.AddCommands(_bookParser->Commands());
 }
@@ -227,6 +227,13 @@ InkVariables Impl::DeclaredVariables() const {
         if (auto value = InkValues::FromStory(*inkStory, state.get(name))) variables.Append(name, std::move(*value));
     }
     return variables;
+}
+
+std::string Impl::SavedPathText() const {
+    const auto saved = _bookProfile->inkVariables.find(currentPathStr);
+    if (saved == _bookProfile->inkVariables.end()) return "";
+    const auto* text = std::get_if<std::string>(&saved->second);
+    return text ? *text : "";
 }
 
 std::string Impl::CurrentPathText() const {

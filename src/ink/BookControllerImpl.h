@@ -105,6 +105,8 @@ private:
     void SaveInkVariables();
     InkVariables DeclaredVariables() const;
     std::string CurrentPathText() const;
+    /// The path stored among the profile's ink variables; "" when none.
+    std::string SavedPathText() const;
     void OpenResumeMenu();
     void GoToNextChapter();
     void PrepareNextChapter(const ChapterResumeProfileData& resume);
