@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/PlayerController.h"
+#include "nodeplayer/characters/CharacterTemplates.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
 #include "nodescreens/UICharacteristics.h"
@@ -113,6 +115,30 @@ B* MakeBubble(Transform* parent, const char* name, Vector2 anchorMin, Vector2 an
     }
     BindTap(go->GetComponent<ui::Button>(), static_cast<UITextBubble*>(bubble), &UITextBubble::UI_Close);
     return bubble;
+}
+
+// World units of the stage: the camera shows 19.2 units of height, 100 canvas units each.
+constexpr float kCameraSize = 9.6f;
+
+/// The speaking character: shown in the lower left or right third, hidden beyond the screen's edge,
+/// sliding with an ease-out over 0.25 s.
+DialogCharacterController* BuildDialogCharacter(const std::shared_ptr<const Configs::ConfigData>& config,
+                                                PlayerController* player, AddressableBundlesController* bundles) {
+    GameObject* go = GameObject::Create("DialogCharacter");
+    auto* controller = go->AddComponent<DialogCharacterController>();
+    controller->config = config;
+    controller->player = player;
+    controller->bundle = bundles;
+    controller->leftPivot = GameObject::Create("LeftPivot", go->transform())->transform();
+    controller->rightPivot = GameObject::Create("RightPivot", go->transform())->transform();
+    controller->leftCharacterShownPosition = {-3.6f, -kCameraSize, 0};
+    controller->leftCharacterHiddenPosition = {-9.0f, -kCameraSize, 0};
+    controller->rightCharacterShownPosition = {3.6f, -kCameraSize, 0};
+    controller->rightCharacterHiddenPosition = {9.0f, -kCameraSize, 0};
+    const engine::AnimationCurve easeOut({engine::Keyframe(0, 0, 0, 2), engine::Keyframe(1, 1, 0, 0)});
+    controller->charShowCurve = easeOut;
+    controller->charHideCurve = easeOut;
+    return controller;
 }
 
 void BuildDialogs(Transform* canvas) {
@@ -232,11 +258,12 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->transform()->localPosition = {0, 0, -10};
-    camera->AddComponent<ui::Camera>();
+    camera->AddComponent<ui::Camera>()->orthographicSize = kCameraSize;
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
 
     auto* player = GameObject::Create("Player")->AddComponent<PlayerController>();
-    GameObject::Create("Bundles")->AddComponent<AddressableBundlesController>();
+    auto* bundles = GameObject::Create("Bundles")->AddComponent<AddressableBundlesController>();
+    BuildDialogCharacter(config, player, bundles);
 
     GameObject* canvas = GameObject::Create("GameCanvas");
     canvas->AddComponent<ui::Canvas>();
@@ -249,6 +276,7 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
 }
 
 void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex) {
+    Characters::CharacterTemplates::Register();
     engine::SceneManager::RegisterScene(kName, kPath, buildIndex,
                                         [config = std::move(config)](engine::Scene&) { Build(config); });
 }

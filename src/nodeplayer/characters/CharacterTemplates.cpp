@@ -19,7 +19,8 @@ void ReadEmotions(Character& character, const nlohmann::json& list,
     for (const auto& entry : list) {
         Character::Emotion emotion;
         emotion.name = entry.at("name").get<std::string>();
-        for (const auto& [variantId, racesJson] : entry.value("states", nlohmann::json::object()).items()) {
+        const nlohmann::json states = entry.value("states", nlohmann::json::object());
+        for (const auto& [variantId, racesJson] : states.items()) {
             const auto variant = CharacterVariant::Item::Of(variantId);
             auto& raceEmotions = emotion.variantEmotions[variant].raceEmotions;
             for (const auto& [raceId, state] : racesJson.items()) {
