@@ -1,8 +1,10 @@
 #include "ui/Camera.h"
 
 #include "engine/GameObject.h"
+#include "ui/RenderTexture.h"
 #include "ui/Screen.h"
 #include "ui/UISystem.h"
+#include "ui/render/FrameRenderer.h"
 
 #include <algorithm>
 
@@ -23,8 +25,13 @@ void Camera::OnEnable() {
 }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+void Camera::Render() {
+    UISystem::PrepareFrame();
+    FrameRenderer::RenderCamera(*this);
+}
 float Camera::aspect() const { return pixelHeight() > 0 ? float(pixelWidth()) / float(pixelHeight()) : 1.0f; }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 p) const {

@@ -5,9 +5,12 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <memory>
 #include <vector>
 
 namespace ui {
+
+class RenderTexture;
 
 enum class CameraClearFlags : int32_t { SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -24,6 +27,13 @@ public:
     float depth = 0;
     /// Layers drawn (bit i for layer i).
     uint32_t cullingMask = 0xFFFFFFFFu;
+    /// Where the camera draws: nullptr draws on the screen; a render texture is drawn into each
+    /// frame before the screen's cameras, its pixel size and aspect the camera's own.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    /// Draws this camera now (its stage, its canvases, its image effects) into its target texture,
+    /// or onto the screen's frame when it has none.
+    void Render();
 
     float aspect() const;
     int pixelWidth() const;

@@ -23,10 +23,24 @@ void ImagePass::Blit(const Material& m) {
         return;
     case ShaderKind::Grayscale:
     case ShaderKind::Blur:
+    case ShaderKind::SeparableBlur:
         ReadBackPass(m);
         return;
     default:
         return;
+    }
+}
+
+bool ImagePass::IsPassKind(ShaderKind kind) {
+    switch (kind) {
+    case ShaderKind::ScreenFade:
+    case ShaderKind::Vignette:
+    case ShaderKind::Grayscale:
+    case ShaderKind::Blur:
+    case ShaderKind::SeparableBlur:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -105,20 +119,19 @@ void ImagePass::ReadBackPass(const Material& m) {
     }
     if (m.kind() == ShaderKind::Grayscale) {
         Desaturate(frame, m.GetFloat("_Amount", 1.0f));
+    } else if (m.kind() == ShaderKind::SeparableBlur) {
+        GaussianBlur9(frame, m.GetFloat("_TexelSizeX") * float(w), m.GetFloat("_TexelSizeY") * float(h));
     } else {
         int radius = int(std::lround(m.GetFloat("_Radius", 0)));
         if (radius <= 0) {
             SDL_FreeSurface(frame);
             return;
         }
-        BoxBlur(frame, radius, 3);
+        BoxBlur(frame, radius, _device.keepsAlpha() ? 4 : 3);
     }
-    MakeOpaque(frame);
-    Texture picture(frame, "frame");
-    _device.SetClip(std::nullopt);
-    _device.DrawQuad({engine::Vector2{0, 0}, engine::Vector2{0, float(h)}, engine::Vector2{float(w), float(h)},
-                      engine::Vector2{float(w), 0}},
-                     &picture, {0, 0, 1, 1}, Color::white());
+    if (!_device.keepsAlpha()) MakeOpaque(frame);
+    _device.ReplacePixels(frame);
+    SDL_FreeSurface(frame);
 }
 
 } // namespace ui

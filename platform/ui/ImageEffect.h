@@ -13,6 +13,9 @@
 //   ScreenFade "_Color" laid over the picture by its alpha.
 //   Grayscale  the picture in grey, mixed by "_Amount".
 //   Blur       a box blur of "_Radius" screen pixels.
+//   SeparableBlur  one pass of a nine-tap Gaussian blur along ("_TexelSizeX", "_TexelSizeY") in
+//              texture coordinates (1 / width is one pixel); a horizontal and a vertical pass make
+//              the whole blur.
 #include "engine/Component.h"
 #include "ui/Material.h"
 
@@ -23,18 +26,21 @@ class RenderDevice;
 
 class ImagePass {
 public:
-    ImagePass(RenderDevice& device, const Camera& camera) : _device(device), _camera(camera) {}
+    /// `camera`: the camera whose picture this is (nullptr for a blit between render textures).
+    ImagePass(RenderDevice& device, const Camera* camera) : _device(device), _camera(camera) {}
     /// Draws the picture through the material (the default kind leaves it unchanged).
     void Blit(const Material& material);
     /// Copies the picture unchanged.
     void Copy() {}
-    const Camera& camera() const { return _camera; }
+    const Camera* camera() const { return _camera; }
+    /// Whether Blit changes the picture for this kind of material.
+    static bool IsPassKind(ShaderKind kind);
 
 private:
     void Vignette(const Material& m);
     void ReadBackPass(const Material& m);
     RenderDevice& _device;
-    const Camera& _camera;
+    const Camera* _camera;
 };
 
 class ImageEffect : public engine::Component {

@@ -20,6 +20,7 @@ std::unordered_map<std::string, ShaderPtr>& Shaders() {
         add("Custom/Grayscale", ShaderKind::Grayscale);
         add("Custom/Fader", ShaderKind::Fader);
         add("Custom/Blur", ShaderKind::Blur);
+        add("Custom/SeparableBlur", ShaderKind::SeparableBlur);
         add("Hidden/ColorfulVignette/ColorfulVignette", ShaderKind::Vignette);
         add("Hidden/CameraFade", ShaderKind::ScreenFade);
         return m;

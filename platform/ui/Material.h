@@ -8,7 +8,9 @@
 //   Fader        "Custom/Fader": the texture laid under "_FaderColor" by "_Amount" (default 1).
 //   Blur         "Custom/Blur": a box blur of radius "_Radius" texels (of the texture; of the frame in
 //                image passes).
-//   Vignette     "Hidden/ColorfulVignette/ColorfulVignette": see ImageEffects.h.
+//   SeparableBlur "Custom/SeparableBlur": one direction of a Gaussian blur ("_TexelSizeX",
+//                "_TexelSizeY"), in image passes and blits only; see ImageEffect.h.
+//   Vignette     "Hidden/ColorfulVignette/ColorfulVignette": see ImageEffect.h.
 //   ScreenFade   "Hidden/CameraFade": "_Color" laid over the picture by its alpha.
 // mainTextureOffset shifts the texture coordinates of sprites (wrapping). blendMode says how the
 // result lands on the picture: over it by alpha, added to it (light, glows), or as a texture whose
@@ -23,7 +25,7 @@
 
 namespace ui {
 
-enum class ShaderKind : int32_t { Default, Silhouette, Grayscale, Fader, Blur, Vignette, ScreenFade };
+enum class ShaderKind : int32_t { Default, Silhouette, Grayscale, Fader, Blur, Vignette, ScreenFade, SeparableBlur };
 enum class BlendMode : int32_t { Alpha = 0, Additive = 1, Premultiplied = 2 };
 
 class Shader {

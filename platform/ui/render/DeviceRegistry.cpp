@@ -19,5 +19,8 @@ void DeviceRegistry::Remove(Texture* t) { Live().erase(t); }
 void DeviceRegistry::ReleaseAll() {
     for (Texture* t : Live()) t->ReleaseDevice();
 }
+void DeviceRegistry::ReleaseRenderer(SDL_Renderer* renderer) {
+    for (Texture* t : Live()) t->ReleaseDevice(renderer);
+}
 
 } // namespace ui

@@ -121,6 +121,8 @@ bool Display::SaveFrame(const std::string& path) {
     return true;
 }
 
+SDL_Surface* Display::lastFrame() { return Capture(); }
+
 engine::Color32 Display::ReadPixel(int x, int y) {
     SDL_Surface* s = Capture();
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};

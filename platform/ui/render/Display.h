@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
+
 namespace ui {
 
 class RenderDevice;
@@ -42,6 +44,9 @@ public:
     static bool SaveFrame(const std::string& path);
     /// Pixel of the last drawn frame; y counts from the bottom row like screen points.
     static engine::Color32 ReadPixel(int x, int y);
+    /// The last drawn frame as RGBA32 (rows from the top), kept until the next frame; nullptr
+    /// when closed.
+    static SDL_Surface* lastFrame();
     /// The device of the open display (nullptr when closed).
     static RenderDevice* device();
     /// Moves window events into Input (the Input phase calls this).

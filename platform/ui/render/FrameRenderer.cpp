@@ -8,8 +8,11 @@
 #include "ui/ImageEffect.h"
 #include "ui/Mask.h"
 #include "ui/RectTransform.h"
+#include "ui/RenderTexture.h"
 #include "ui/Renderer.h"
+#include "ui/Screen.h"
 #include "ui/SortingLayer.h"
+#include "ui/render/Display.h"
 #include "ui/render/RenderDevice.h"
 
 #include <algorithm>
@@ -107,7 +110,7 @@ void RunEffects(const Camera& cam, RenderDevice& device) {
         auto* e = dynamic_cast<ImageEffect*>(c.get());
         if (!e || !e->isActiveAndEnabled()) continue;
         device.SetClip(std::nullopt);
-        ImagePass pass(device, cam);
+        ImagePass pass(device, &cam);
         e->OnRenderImage(pass);
     }
 }
@@ -120,21 +123,55 @@ void FrameRenderer::DrawCanvas(Canvas& canvas, RenderDevice& device) {
     device.SetClip(std::nullopt);
 }
 
+namespace {
+
+/// One camera's pass: clear, stage, its canvases, its effects.
+void DrawCamera(Camera& cam, RenderDevice& device, const std::vector<Canvas*>& canvases) {
+    if (cam.clearFlags == CameraClearFlags::SolidColor) device.Clear(cam.backgroundColor);
+    DrawStage(cam, device);
+    // Canvases are laid out on the screen: a texture of another size takes them scaled.
+    int sw = Screen::width(), sh = Screen::height();
+    if (sw > 0 && sh > 0) device.SetScale({float(device.width()) / float(sw), float(device.height()) / float(sh)});
+    for (Canvas* c : canvases) {
+        if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera.Get() == &cam) {
+            FrameRenderer::DrawCanvas(*c, device);
+        }
+    }
+    device.SetScale({1, 1});
+    RunEffects(cam, device);
+}
+
+void DrawIntoTarget(Camera& cam, const std::vector<Canvas*>& canvases) {
+    // The camera holds its texture while it draws, whatever the drawing does to the field.
+    RenderTexturePtr target = cam.targetTexture;
+    DrawCamera(cam, target->BeginDraw(), canvases);
+    target->EndDraw();
+}
+
+} // namespace
+
 void FrameRenderer::DrawFrame(RenderDevice& device) {
-    device.NewFrame();
-    device.Clear(engine::Color::black());
     std::vector<Canvas*> canvases = Canvas::DrawOrder();
     for (Camera* cam : Camera::allCameras()) {
-        if (cam->clearFlags == CameraClearFlags::SolidColor) device.Clear(cam->backgroundColor);
-        DrawStage(*cam, device);
-        for (Canvas* c : canvases) {
-            if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera.Get() == cam) DrawCanvas(*c, device);
-        }
-        RunEffects(*cam, device);
+        if (cam->targetTexture) DrawIntoTarget(*cam, canvases);
+    }
+    device.NewFrame();
+    device.Clear(engine::Color::black());
+    for (Camera* cam : Camera::allCameras()) {
+        if (!cam->targetTexture) DrawCamera(*cam, device, canvases);
     }
     for (Canvas* c : canvases) {
         Camera* cam = c->renderMode == RenderMode::ScreenSpaceCamera ? c->worldCamera.Get() : nullptr;
         if (!cam || !cam->isActiveAndEnabled()) DrawCanvas(*c, device);
+    }
+}
+
+void FrameRenderer::RenderCamera(Camera& camera) {
+    std::vector<Canvas*> canvases = Canvas::DrawOrder();
+    if (camera.targetTexture) {
+        DrawIntoTarget(camera, canvases);
+    } else if (RenderDevice* device = Display::device()) {
+        DrawCamera(camera, *device, canvases);
     }
 }
 

@@ -37,6 +37,36 @@ void BoxBlur(SDL_Surface* s, int radius, int channels) {
     }
 }
 
+void GaussianBlur9(SDL_Surface* s, float stepX, float stepY) {
+    if (!s || (std::fabs(stepX) < 1e-6f && std::fabs(stepY) < 1e-6f)) return;
+    static const float weights[5] = {0.2270270270f, 0.1945945946f, 0.1216216216f, 0.0540540541f, 0.0162162162f};
+    const int w = s->w, h = s->h, pitch = s->pitch;
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    std::vector<uint8_t> src(px, px + size_t(pitch) * size_t(h));
+    // Offsets of the taps, whole pixels (a shader samples between them only for odd steps).
+    int dx[5], dy[5];
+    for (int k = 0; k < 5; ++k) {
+        dx[k] = int(std::lround(std::clamp(stepX * float(k), -16384.0f, 16384.0f)));
+        dy[k] = int(std::lround(std::clamp(stepY * float(k), -16384.0f, 16384.0f)));
+    }
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
+        return &src[size_t(y) * size_t(pitch) + size_t(x) * 4];
+    };
+    for (int y = 0; y < h; ++y) {
+        uint8_t* out = px + size_t(y) * size_t(pitch);
+        for (int x = 0; x < w; ++x, out += 4) {
+            float sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 5; ++k) {
+                const uint8_t* a = at(x + dx[k], y - dy[k]);
+                const uint8_t* b = at(x - dx[k], y + dy[k]);
+                for (int c = 0; c < 4; ++c) sum[c] += weights[k] * (k == 0 ? a[c] : float(a[c]) + float(b[c]));
+            }
+            for (int c = 0; c < 4; ++c) out[c] = uint8_t(std::clamp(std::lround(sum[c]), 0L, 255L));
+        }
+    }
+}
+
 void Desaturate(SDL_Surface* s, float amount) {
     if (!s) return;
     amount = std::clamp(amount, 0.0f, 1.0f);

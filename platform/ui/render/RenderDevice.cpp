@@ -27,8 +27,8 @@ struct Pass {
 
 } // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame)
-    : _renderer(renderer), _frame(frame), _width(width), _height(height) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame, bool keepsAlpha)
+    : _renderer(renderer), _frame(frame), _width(width), _height(height), _keepsAlpha(keepsAlpha) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _clipRect[2] = width;
     _clipRect[3] = height;
@@ -95,13 +95,40 @@ void RenderDevice::Clear(Color color) {
     _requestedClip.reset();
     _clipRect[0] = _clipRect[1] = 0, _clipRect[2] = _width, _clipRect[3] = _height;
     SDL_Color c = ToSdl(color);
+    if (!_keepsAlpha) c.a = 255;
     _drawCalls = 0;
     if (_frame) {
-        _pendingClear = 0xff000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        _pendingClear = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
         return;
     }
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_renderer);
+}
+
+void RenderDevice::SetScale(Vector2 scale) {
+    if (scale.x == _scale.x && scale.y == _scale.y) return;
+    _scale = scale;
+    // The clip asked for is set again at the new scale.
+    std::optional<Rect> clip = _requestedClip;
+    _requestedClip.reset();
+    SetClip(clip);
+}
+
+void RenderDevice::ReplacePixels(SDL_Surface* rgba) {
+    if (!rgba || rgba->w != _width || rgba->h != _height) return;
+    SetClip(std::nullopt);
+    if (_frame) {
+        _pendingClear.reset();
+        SDL_RenderFlush(_renderer);
+        SDL_ConvertPixels(_width, _height, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                          _frame->format->format, _frame->pixels, _frame->pitch);
+        return;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, rgba);
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, t, nullptr, nullptr);
+    SDL_DestroyTexture(t);
 }
 
 void RenderDevice::Settle() {
@@ -118,9 +145,14 @@ void RenderDevice::Flush() {
     SDL_RenderFlush(_renderer);
 }
 
-void RenderDevice::SetClip(const std::optional<Rect>& screenRect) {
-    if (screenRect == _requestedClip) return;
-    _requestedClip = screenRect;
+void RenderDevice::SetClip(const std::optional<Rect>& asked) {
+    if (asked == _requestedClip) return;
+    _requestedClip = asked;
+    std::optional<Rect> screenRect = asked;
+    if (screenRect && scaled()) {
+        screenRect = Rect::MinMax(screenRect->xMin() * _scale.x, screenRect->yMin() * _scale.y,
+                                  screenRect->xMax() * _scale.x, screenRect->yMax() * _scale.y);
+    }
     if (!screenRect) {
         _clip.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -147,9 +179,13 @@ void RenderDevice::FillRect(Rect screen, Color color) {
              nullptr, Rect{0, 0, 1, 1}, color);
 }
 
-void RenderDevice::DrawQuad(const std::array<Vector2, 4>& corners, Texture* texture, Rect uv, Color color,
+void RenderDevice::DrawQuad(const std::array<Vector2, 4>& given, Texture* texture, Rect uv, Color color,
                             const Material* material) {
     if (color.a <= 0.001f) return;
+    std::array<Vector2, 4> corners = given;
+    if (scaled()) {
+        for (Vector2& p : corners) p = {p.x * _scale.x, p.y * _scale.y};
+    }
     ShaderKind kind = material ? material->kind() : ShaderKind::Default;
     struct Scope {
         BlendMode& b;
@@ -335,8 +371,14 @@ void RenderDevice::UseBlend(SDL_Texture* texture) const {
     }
 }
 
-void RenderDevice::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+void RenderDevice::DrawTriangles(Texture* texture, const std::vector<Vertex>& given, const std::vector<int>& indices,
                                  const Material* material, BlendMode blend) {
+    std::vector<Vertex> scaledCopy;
+    if (scaled()) {
+        scaledCopy = given;
+        for (Vertex& v : scaledCopy) v.position = {v.position.x * _scale.x, v.position.y * _scale.y};
+    }
+    const std::vector<Vertex>& vertices = scaled() ? scaledCopy : given;
     ShaderKind kind = material ? material->kind() : ShaderKind::Default;
     struct Scope {
         BlendMode& b;

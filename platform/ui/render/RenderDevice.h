@@ -31,8 +31,9 @@ struct Vertex {
 class RenderDevice {
 public:
     /// `frame`: the renderer's ARGB8888 target in memory when it has one; triangles are then drawn
-    /// into it directly.
-    RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr);
+    /// into it directly. `keepsAlpha`: clears keep the colour's alpha (a render texture's picture
+    /// can be transparent); the screen's clears are opaque.
+    RenderDevice(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr, bool keepsAlpha = false);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
@@ -46,9 +47,15 @@ public:
     /// Counts draw calls since the last Clear (for benchmarks and tests).
     int drawCalls() const { return _drawCalls; }
 
-    /// Clears the frame to an opaque colour (done when the next drawing needs it, so a clear that
-    /// another replaces costs nothing).
+    /// Clears the frame to a colour, opaque unless the device keeps alpha (done when the next
+    /// drawing needs it, so a clear that another replaces costs nothing).
     void Clear(engine::Color color);
+    bool keepsAlpha() const { return _keepsAlpha; }
+    /// Scales every position and clip handed to the device (screen-sized canvases drawn into a
+    /// smaller picture); (1, 1) draws as given.
+    void SetScale(engine::Vector2 scale);
+    /// Replaces the whole frame by an RGBA32 picture of the device's size, alpha and all.
+    void ReplacePixels(SDL_Surface* rgba32);
     /// Carries out what is pending, so the frame holds everything drawn so far.
     void Flush();
     /// Restricts drawing to a screen rectangle; nullopt draws everywhere.
@@ -94,6 +101,9 @@ private:
     std::unique_ptr<Stretched> _stretched;
     int _width;
     int _height;
+    bool _keepsAlpha;
+    engine::Vector2 _scale{1, 1};
+    bool scaled() const { return _scale.x != 1 || _scale.y != 1; }
     int _drawCalls = 0;
     std::optional<engine::Rect> _clip;          // in whole pixels
     std::optional<engine::Rect> _requestedClip; // as last asked for

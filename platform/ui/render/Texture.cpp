@@ -29,13 +29,7 @@ Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)
 
 Texture::~Texture() {
     DeviceRegistry::Remove(this);
-    ReleaseDevice();
-    for (SDL_Surface* v : _views) {
-        if (v) SDL_FreeSurface(v);
-    }
-    for (SDL_Surface* v : _variants) {
-        if (v) SDL_FreeSurface(v);
-    }
+    DropDerived();
     if (_surface) SDL_FreeSurface(_surface);
 }
 
@@ -122,13 +116,26 @@ SDL_Surface* Texture::BlitView(TextureVariant variant) {
     return view;
 }
 
+Texture::DeviceCopies* Texture::CopiesFor(SDL_Renderer* renderer) {
+    for (DeviceCopies& c : _copies) {
+        if (c.renderer == renderer) return &c;
+    }
+    _copies.push_back(DeviceCopies{renderer, {}, {}});
+    return &_copies.back();
+}
+
+void Texture::Destroy(DeviceCopies& copies) {
+    for (auto& t : copies.device) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    for (auto& [r, t] : copies.blurred) SDL_DestroyTexture(t);
+    copies.blurred.clear();
+}
+
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant variant) {
     if (!_surface || !renderer) return nullptr;
-    if (renderer != _renderer) {
-        ReleaseDevice();
-        _renderer = renderer;
-    }
-    auto& slot = _device[static_cast<int>(variant)];
+    auto& slot = CopiesFor(renderer)->device[static_cast<int>(variant)];
     if (slot) return slot;
     if (SDL_Surface* pixels = VariantSurface(variant)) slot = SDL_CreateTextureFromSurface(renderer, pixels);
     if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
@@ -138,11 +145,8 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, TextureVariant varia
 SDL_Texture* Texture::BlurredTexture(SDL_Renderer* renderer, int radius) {
     if (radius <= 0) return DeviceTexture(renderer);
     if (!_surface || !renderer) return nullptr;
-    if (renderer != _renderer) {
-        ReleaseDevice();
-        _renderer = renderer;
-    }
-    for (auto& [r, t] : _blurred) {
+    auto& blurred = CopiesFor(renderer)->blurred;
+    for (auto& [r, t] : blurred) {
         if (r == radius) return t;
     }
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -152,22 +156,44 @@ SDL_Texture* Texture::BlurredTexture(SDL_Renderer* renderer, int radius) {
     SDL_FreeSurface(copy);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (_blurred.size() >= 4) {
-        SDL_DestroyTexture(_blurred.front().second);
-        _blurred.erase(_blurred.begin());
+    if (blurred.size() >= 4) {
+        SDL_DestroyTexture(blurred.front().second);
+        blurred.erase(blurred.begin());
     }
-    _blurred.push_back({radius, t});
+    blurred.push_back({radius, t});
     return t;
 }
 
 void Texture::ReleaseDevice() {
-    for (auto& t : _device) {
-        if (t) SDL_DestroyTexture(t);
-        t = nullptr;
+    for (DeviceCopies& c : _copies) Destroy(c);
+    _copies.clear();
+}
+
+void Texture::ReleaseDevice(SDL_Renderer* renderer) {
+    for (auto it = _copies.begin(); it != _copies.end(); ++it) {
+        if (it->renderer != renderer) continue;
+        Destroy(*it);
+        _copies.erase(it);
+        return;
     }
-    for (auto& [r, t] : _blurred) SDL_DestroyTexture(t);
-    _blurred.clear();
-    _renderer = nullptr;
+}
+
+void Texture::DropDerived() {
+    ReleaseDevice();
+    for (SDL_Surface*& v : _views) {
+        if (v) SDL_FreeSurface(v);
+        v = nullptr;
+    }
+    for (SDL_Surface*& v : _variants) {
+        if (v) SDL_FreeSurface(v);
+        v = nullptr;
+    }
+}
+
+void Texture::Changed() {
+    DropDerived();
+    _opaque = -1;
+    _serial = NextSerial();
 }
 
 } // namespace ui

@@ -2,8 +2,9 @@
 // A picture in memory (RGBA, 8 bits per channel) and the device textures made from it.
 //
 // The pixels stay in a CPU surface, so a texture can be loaded before a display exists and read by
-// tests; the device copy is made on first draw and dropped when the device changes. Variants for
-// materials (grey-scale, a white silhouette) are made once per texture and kept.
+// tests; a device copy is made on first draw for each renderer that draws it (the screen's and those
+// of render textures) and dropped when that renderer goes. Variants for materials (grey-scale, a
+// white silhouette) are made once per texture and kept until its pixels change.
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class Texture {
 public:
     /// Takes ownership of `surface` (converted to RGBA32 when needed). Null gives an empty texture.
     explicit Texture(SDL_Surface* surface, std::string name = "");
-    ~Texture();
+    virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -49,7 +50,8 @@ public:
     SDL_Surface* VariantSurface(TextureVariant variant);
     /// A surface sharing a variant's pixels, for blitting with its own colour and blend settings.
     SDL_Surface* BlitView(TextureVariant variant);
-    /// Unique for the life of the process (caches key on it rather than on addresses).
+    /// Unique for the life of the process and renewed when the pixels change (caches key on it
+    /// rather than on addresses).
     uint64_t serial() const { return _serial; }
     /// True when every pixel is fully opaque (looked at once): such a texture draws as a plain copy.
     bool opaque();
@@ -58,16 +60,34 @@ public:
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer, TextureVariant variant = TextureVariant::Normal);
     /// A device copy blurred by `radius` pixels (a few radii are kept).
     SDL_Texture* BlurredTexture(SDL_Renderer* renderer, int radius);
-    /// Drops device copies (the renderer is going away).
+    /// Drops device copies of every renderer.
     void ReleaseDevice();
+    /// Drops the device copies made for `renderer` (it is going away).
+    void ReleaseDevice(SDL_Renderer* renderer);
+
+    /// Copies the pixels of the rectangle `source` (pixels from the bottom left) of the active
+    /// render texture, or of the last screen frame when none is active, into this texture with the
+    /// rectangle's bottom-left corner at (destX, destY) from this texture's bottom left; what falls
+    /// outside either picture is left out. False (and a warning) when there is nothing to read.
+    bool ReadPixels(engine::Rect source, int destX, int destY);
+    /// Says the pixels were changed in place: variants, device copies and caches are made again.
+    void Changed();
 
 private:
+    /// What was made from the pixels for one renderer.
+    struct DeviceCopies {
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* device[static_cast<int>(TextureVariant::Count)] = {};
+        std::vector<std::pair<int, SDL_Texture*>> blurred; // most recent last
+    };
+    DeviceCopies* CopiesFor(SDL_Renderer* renderer);
+    static void Destroy(DeviceCopies& copies);
+    void DropDerived();
+
     SDL_Surface* _surface = nullptr;
     std::string _name;
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _device[static_cast<int>(TextureVariant::Count)] = {};
+    std::vector<DeviceCopies> _copies;
     SDL_Surface* _variants[static_cast<int>(TextureVariant::Count)] = {}; // Normal stays null: it is _surface
-    std::vector<std::pair<int, SDL_Texture*>> _blurred; // most recent last
     int _opaque = -1;                                   // unknown until asked
     SDL_Surface* _views[static_cast<int>(TextureVariant::Count)] = {};
     uint64_t _serial;

@@ -35,12 +35,7 @@ class StageTest : public uitest::UITest {
 public:
     void SetUp() override {
         UITest::SetUp();
-        GameObject* go = GameObject::Create("Main Camera");
-        go->tag = "MainCamera";
-        go->transform()->localPosition = {0, 0, -10};
-        camera = go->AddComponent<Camera>();
-        camera->orthographicSize = 4.8f; // 100 pixels per world unit on the 960-pixel screen
-        camera->backgroundColor = Color::black();
+        camera = MakeMainCamera();
     }
     SpriteRenderer* MakeSprite(Vector3 at, TexturePtr texture, int order = 0) {
         GameObject* go = GameObject::Create("Sprite");

@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/GameObject.h"
+#include "ui/Camera.h"
 #include "ui/Canvas.h"
 #include "ui/Input.h"
 #include "ui/RectTransform.h"
@@ -25,6 +26,17 @@ public:
         ui::Input::Reset();
     }
 
+    /// The main camera at (0, 0, -10) on a black background: 100 pixels per world unit on the
+    /// 960-pixel screen.
+    ui::Camera* MakeMainCamera() {
+        engine::GameObject* go = engine::GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform()->localPosition = {0, 0, -10};
+        ui::Camera* camera = go->AddComponent<ui::Camera>();
+        camera->orthographicSize = 4.8f;
+        camera->backgroundColor = engine::Color::black();
+        return camera;
+    }
     /// A root canvas; its world space is screen pixels.
     ui::Canvas* MakeCanvas(const char* name = "Canvas") {
         return engine::GameObject::Create(name)->AddComponent<ui::Canvas>();
