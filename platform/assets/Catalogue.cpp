@@ -1,6 +1,7 @@
 #include "assets/Catalogue.h"
 
 #include "assets/AssetNames.h"
+#include "base/JsonWhole.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,7 @@ CatalogueBundle ReadBundle(const std::string& name, const json& j) {
     CatalogueBundle b;
     b.name = name;
     b.file = j.at("file").get<std::string>();
-    b.size = j.at("size").get<int64_t>();
+    b.size = base::JsonWholeNumber<int64_t>(j.at("size"), "size of bundle \"" + name + "\"");
     b.sha256 = j.at("sha256").get<std::string>();
     if (j.contains("dependencies")) b.dependencies = j.at("dependencies").get<std::vector<std::string>>();
     return b;
@@ -35,7 +36,10 @@ Catalogue Catalogue::Parse(const std::string& text) {
     Catalogue c;
     try {
         json j = json::parse(text);
-        if (j.value("formatVersion", 0) != 1) throw std::runtime_error("unknown formatVersion");
+        auto version = j.find("formatVersion");
+        if (version == j.end() || base::JsonWholeNumber<int32_t>(*version, "formatVersion") != 1) {
+            throw std::runtime_error("unknown formatVersion");
+        }
         for (auto& [name, b] : j.at("bundles").items()) c._bundles.emplace(name, ReadBundle(name, b));
         for (auto& [address, a] : j.at("assets").items()) {
             c.AddAsset(address, CatalogueAsset{a.at("bundle").get<std::string>(), a.at("entry").get<std::string>(),
@@ -44,6 +48,8 @@ Catalogue Catalogue::Parse(const std::string& text) {
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("Bad catalogue: ") + e.what());
     } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("Bad catalogue: ") + e.what());
+    } catch (const std::invalid_argument& e) {
         throw std::runtime_error(std::string("Bad catalogue: ") + e.what());
     }
     c.Validate();

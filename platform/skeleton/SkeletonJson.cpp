@@ -4,9 +4,13 @@
 #include "skeleton/Attachment.h"
 #include "skeleton/Skin.h"
 
+#include "base/JsonWhole.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -24,7 +28,20 @@ float Num(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return fallback;
     if (!it->is_number()) throw LoadError(std::string("'") + key + "' must be a number");
-    return it->get<float>();
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        throw LoadError(std::string("'") + key + "' is out of range");
+    }
+    return static_cast<float>(value);
+}
+
+/// A whole-number member; out of range, fractional or not a number is a load error naming it.
+int Whole(const json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return fallback;
+    std::string error;
+    if (auto v = base::JsonWholeNumber<int>(*it, std::string("'") + key + "'", error)) return *v;
+    throw LoadError(error);
 }
 
 std::string Str(const json& j, const char* key, const std::string& fallback = "") {
@@ -124,7 +141,7 @@ std::shared_ptr<Attachment> ReadAttachment(const std::string& name, const json& 
                                            const std::vector<std::shared_ptr<Atlas>>& atlases) {
     std::string type = Str(j, "type", "region");
     std::string path = Str(j, "path", name);
-    int atlasIndex = static_cast<int>(Num(j, "atlas", 0));
+    int atlasIndex = Whole(j, "atlas", 0);
     const AtlasRegion* region = nullptr;
     if (atlasIndex >= 0 && atlasIndex < static_cast<int>(atlases.size())) region = atlases[atlasIndex]->FindRegion(path);
     if (type == "region") {
@@ -180,7 +197,8 @@ std::shared_ptr<Attachment> ReadAttachment(const std::string& name, const json& 
     }
     for (auto& t : Arr(j, "triangles")) {
         if (!t.is_number_integer()) throw LoadError("triangles are vertex indices");
-        int index = t.get<int>();
+        std::string error;
+        int index = base::JsonWholeNumber<int>(t, "'triangles'", error).value_or(-1);
         if (index < 0 || index >= vertexCount) throw LoadError("a triangle names a vertex that does not exist");
         m->triangles.push_back(index);
     }
@@ -262,7 +280,7 @@ std::shared_ptr<Animation> ReadAnimation(const std::string& name, const json& j,
             Event e;
             e.data = ed;
             e.time = time;
-            e.intValue = static_cast<int>(Num(key, "int", static_cast<float>(ed->intValue)));
+            e.intValue = Whole(key, "int", ed->intValue);
             e.floatValue = Num(key, "float", ed->floatValue);
             e.stringValue = Str(key, "string", ed->stringValue);
             t->events.push_back(std::move(e));
@@ -327,7 +345,7 @@ void ReadSkeletonInto(SkeletonData& data, const json& root, const std::vector<st
     }
     for (auto& e : Arr(root, "events")) {
         if (!e.is_object()) throw LoadError("an event must be an object");
-        data.events.push_back({Str(e, "name"), static_cast<int>(Num(e, "int", 0)), Num(e, "float", 0), Str(e, "string")});
+        data.events.push_back({Str(e, "name"), Whole(e, "int", 0), Num(e, "float", 0), Str(e, "string")});
     }
     for (auto& s : Arr(root, "skins")) {
         if (!s.is_object()) throw LoadError("a skin must be an object");
@@ -376,8 +394,8 @@ std::shared_ptr<Atlas> SkeletonJson::ReadAtlas(const std::string& jsonText, cons
             if (page.file.empty() || page.file.find("..") != std::string::npos || page.file.front() == '/') {
                 throw LoadError("a page file must be a plain name inside the atlas folder");
             }
-            page.width = static_cast<int>(Num(p, "width", 0));
-            page.height = static_cast<int>(Num(p, "height", 0));
+            page.width = Whole(p, "width", 0);
+            page.height = Whole(p, "height", 0);
             if (page.width <= 0 || page.height <= 0) throw LoadError("a page needs a width and a height");
             for (auto& m : Arr(p, "materials")) {
                 if (!m.is_string()) throw LoadError("materials are names");
@@ -390,18 +408,18 @@ std::shared_ptr<Atlas> SkeletonJson::ReadAtlas(const std::string& jsonText, cons
             if (!r.is_object()) throw LoadError("a region must be an object");
             AtlasRegion region;
             region.name = Str(r, "name");
-            region.page = static_cast<int>(Num(r, "page", 0));
+            region.page = Whole(r, "page", 0);
             if (region.page < 0 || region.page >= static_cast<int>(atlas->pages.size())) {
                 throw LoadError("region '" + region.name + "' is on a page that does not exist");
             }
-            region.x = static_cast<int>(Num(r, "x", 0));
-            region.y = static_cast<int>(Num(r, "y", 0));
-            region.width = static_cast<int>(Num(r, "width", 0));
-            region.height = static_cast<int>(Num(r, "height", 0));
+            region.x = Whole(r, "x", 0);
+            region.y = Whole(r, "y", 0);
+            region.width = Whole(r, "width", 0);
+            region.height = Whole(r, "height", 0);
             region.offsetX = Num(r, "offsetX", 0);
             region.offsetY = Num(r, "offsetY", 0);
-            region.originalWidth = static_cast<int>(Num(r, "originalWidth", static_cast<float>(region.width)));
-            region.originalHeight = static_cast<int>(Num(r, "originalHeight", static_cast<float>(region.height)));
+            region.originalWidth = Whole(r, "originalWidth", region.width);
+            region.originalHeight = Whole(r, "originalHeight", region.height);
             auto rot = r.find("rotate");
             region.rotate = rot != r.end() && rot->is_boolean() && rot->get<bool>();
             atlas->regions.push_back(std::move(region));

@@ -2,6 +2,8 @@
 // Reading a member of a JSON object as a C++ value without nlohmann's silent conversions: a whole
 // number out of the target's range (which nlohmann would convert with undefined behaviour) is refused
 // like a value of the wrong type.
+#include "base/JsonWhole.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -22,17 +24,7 @@ T jsonMember(const nlohmann::json& json, const char* name, T fallback) {
         return fallback;
     }
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        if (found->is_number()) {
-            bool inRange = found->is_number_integer();
-            if (inRange && found->is_number_unsigned()) {
-                inRange = found->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-            } else if (inRange) {
-                auto v = found->get<int64_t>();
-                inRange = v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                          v <= static_cast<int64_t>(std::numeric_limits<T>::max());
-            }
-            if (!inRange) throw std::invalid_argument(std::string("member ") + name + " is not a whole number in range");
-        }
+        if (found->is_number()) return base::JsonWholeNumber<T>(*found, name);
     }
     try {
         return found->get<T>();

@@ -2,6 +2,8 @@
 
 #include "engine/Device.h"
 
+#include "base/JsonWhole.h"
+
 #include "engine/Debug.h"
 #include "engine/Paths.h"
 
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <sstream>
 
@@ -32,11 +35,20 @@ std::string UrlConfig::StaticDataGeneralUrl(bool debugBuild) const {
 
 namespace {
 
-// Reads one member into `out` when present and of the right kind.
+// Reads one member into `out` when present and of the right kind (whole numbers in range).
 template <class T>
 void Read(const json& object, const char* name, T& out, const std::string& where) {
     auto it = object.find(name);
     if (it == object.end()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        std::string error;
+        if (auto value = base::JsonWholeNumber<T>(*it, where + "." + name, error)) {
+            out = *value;
+        } else {
+            engine::Debug::LogError("RootConfig: " + error + ": " + it->dump());
+        }
+        return;
+    }
     try {
         out = it->template get<T>();
     } catch (const json::exception&) {

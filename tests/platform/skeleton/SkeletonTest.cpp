@@ -218,12 +218,44 @@ TEST(SkeletonJsonLoad, MalformedDataIsRefusedWithAClearError) {
         {"descending keys", "{\"bones\": [{\"name\": \"root\"}], \"animations\": {\"a\": {\"bones\": {\"root\":"
                             "{\"rotate\": [{\"time\": 1}, {\"time\": 0.5}]}}}}}",
          "ascending"},
+        // Whole numbers beyond an int are refused by name, never converted.
+        {"huge event int", "{\"bones\": [{\"name\": \"root\"}], \"events\": [{\"name\": \"e\", \"int\": 1e38}]}",
+         "'int' is not a whole number in range"},
+        {"huge key int", "{\"bones\": [{\"name\": \"root\"}], \"events\": [{\"name\": \"e\"}], \"animations\": "
+                         "{\"a\": {\"events\": [{\"name\": \"e\", \"int\": -3000000000}]}}}",
+         "'int' is not a whole number in range"},
+        {"huge triangle", "{\"bones\": [{\"name\": \"root\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"root\"}],"
+                          "\"skins\": [{\"name\": \"default\", \"attachments\": {\"s\": {\"m\": {\"type\": \"mesh\","
+                          "\"uvs\": [0,0,1,0,1,1], \"vertices\": [0,0,1,0,1,1], \"triangles\": [0,1,18446744073709551615]}}}}]}",
+         "vertex that does not exist"},
+        {"huge float", "{\"bones\": [{\"name\": \"root\", \"x\": 1e300}]}", "'x' is out of range"},
     };
     for (const BadInput& c : cases) {
         std::string error;
         EXPECT_EQ(SkeletonJson::ReadSkeleton(c.json, {}, error), nullptr) << c.what;
         EXPECT_THAT(error, ::testing::HasSubstr(c.message)) << c.what;
     }
+}
+
+TEST(SkeletonJsonLoad, AtlasSizesOutOfRangeAreRefusedByName) {
+    const BadInput cases[] = {
+        {"page width", R"({"pages": [{"file": "a.png", "width": 1e38, "height": 4}]})", "'width' is not a whole number in range"},
+        {"page height", R"({"pages": [{"file": "a.png", "width": 4, "height": -1e20}]})", "'height' is not a whole number"},
+        {"region page", R"({"pages": [{"file": "a.png", "width": 4, "height": 4}], "regions": [{"name": "r", "page": 4294967296}]})",
+         "'page' is not a whole number in range"},
+        {"region x", R"({"pages": [{"file": "a.png", "width": 4, "height": 4}], "regions": [{"name": "r", "x": 2.5}]})",
+         "'x' is not a whole number in range"},
+        {"region size", R"({"pages": [{"file": "a.png", "width": 4, "height": 4}], "regions": [{"name": "r", "originalWidth": 9e18}]})",
+         "'originalWidth' is not a whole number in range"},
+    };
+    for (const BadInput& c : cases) {
+        std::string error;
+        EXPECT_EQ(SkeletonJson::ReadAtlas(c.json, ".", error), nullptr) << c.what;
+        EXPECT_THAT(error, ::testing::HasSubstr(c.message)) << c.what;
+    }
+    std::string error;
+    EXPECT_NE(SkeletonJson::ReadAtlas(R"({"pages": [{"file": "a.png", "width": 4.0, "height": 4}]})", ".", error), nullptr)
+        << "a whole number written with a point is still whole: " << error;
 }
 
 TEST(SkeletonJsonLoad, AnAtlasPageMustStayInsideItsFolder) {

@@ -77,6 +77,19 @@ TEST_F(RootConfigTest, BadValuesAreLoggedAndKeepDefaults) {
     EXPECT_EQ(config.Quality.Presets[QualityPreset::HQ].PermittedAction, std::vector<QualityAction>{QualityAction::Blur});
 }
 
+TEST_F(RootConfigTest, WholeNumbersOutOfRangeAreRefusedByNameAndKeepDefaults) {
+    for (const char* minRam : {"1e38", "-1e38", "2147483648", "18446744073709551615", "1.5", "\"lots\""}) {
+        auto json = nlohmann::json::parse(std::string(R"({"Quality": {"Presets": {"HQ": {"MinRam": )") + minRam + "}}}}");
+        testsupport::LogCapture entries;
+        RootConfig config = RootConfig::FromJson(json);
+        EXPECT_EQ(config.Quality.Presets[QualityPreset::HQ].MinRam, 0) << minRam;
+        EXPECT_EQ(entries.Count(engine::LogType::Error, "Quality.Presets.HQ.MinRam is not a"), 1u) << minRam;
+    }
+    ExpectLogged("Quality.Presets.HQ.MinRam is not a");
+    RootConfig config = RootConfig::FromJson(nlohmann::json::parse(R"({"Quality": {"Presets": {"HQ": {"MinRam": 2147483647}}}})"));
+    EXPECT_EQ(config.Quality.Presets[QualityPreset::HQ].MinRam, 2147483647);
+}
+
 TEST_F(RootConfigTest, MissingOrBrokenFileGivesDefaults) {
     testsupport::TempDir dir;
     RootConfig missing = RootConfig::Load(dir.path() / "none.json");
