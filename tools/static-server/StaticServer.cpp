@@ -59,9 +59,11 @@ bool StaticServer::GuardRoot() {
     std::string mount = _options.mountPoint;
     // Runs before the folder is looked up: a file whose real path (links followed) leaves the folder
     // is answered as missing.
-    _server->set_pre_routing_handler([root, mount](const httplib::Request& req, httplib::Response& res) {
+    auto onRequest = _options.onRequest;
+    _server->set_pre_routing_handler([root, mount, onRequest](const httplib::Request& req, httplib::Response& res) {
         if (req.method != "GET" && req.method != "HEAD") return httplib::Server::HandlerResponse::Unhandled;
         if (req.path.compare(0, mount.size(), mount) != 0) return httplib::Server::HandlerResponse::Unhandled;
+        if (onRequest) onRequest(req);
         std::string sub = req.path.substr(mount.size());
         if (sub.empty() || sub.back() == '/') sub += "index.html";
         std::error_code error;

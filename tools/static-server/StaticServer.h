@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,6 +24,9 @@ public:
         int keepAliveSeconds = 5;
         /// Worker threads; each open connection holds one while it is kept alive. 0: the library's default.
         int threads = 0;
+        /// Called on the server's thread for each request of the folder, before it is answered (a
+        /// count taken here is complete once the client has its reply).
+        std::function<void(const httplib::Request&)> onRequest;
     };
 
     explicit StaticServer(Options options);

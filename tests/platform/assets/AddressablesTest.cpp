@@ -56,10 +56,11 @@ protected:
         staticserver::StaticServer::Options options;
         options.root = out.path();
         options.mountPoint = "/content";
-        server = std::make_unique<staticserver::StaticServer>(options);
-        server->server().set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        // Counted before the reply goes out (a logger runs after it, racing the test's reads).
+        options.onRequest = [this](const httplib::Request& req) {
             if (req.path.ends_with(".bundle")) ++bundleRequests;
-        });
+        };
+        server = std::make_unique<staticserver::StaticServer>(options);
         server->server().Get("/flaky/(.*)", [this](const httplib::Request& req, httplib::Response& res) { ServeFlaky(req, res); });
         ASSERT_TRUE(server->Start());
     }
