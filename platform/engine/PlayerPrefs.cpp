@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kFormat = 1;
 constexpr const char* kFileName = "prefs.json";
+constexpr const char* kLastGoodName = "prefs.json.last-good";
 
 using Value = std::variant<int32_t, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -32,6 +33,7 @@ struct Store {
     bool dirty = false;
     bool blocked = false;  // a damaged file could not be moved aside: never write over it
     Values values;
+    std::optional<std::string> goodText; // the text of the file as last read or written, when good
 };
 
 Store& S() {
@@ -119,19 +121,45 @@ fs::path AsidePath(const fs::path& file) {
     return aside;
 }
 
-void SetAside(const fs::path& file, const std::string& reason) {
-    Store& s = S();
+// Moves a damaged file aside and logs where, followed by `outcome`; false when it cannot be moved.
+bool SetAside(const fs::path& file, const std::string& reason, const std::string& outcome) {
     const fs::path aside = AsidePath(file);
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
-        s.blocked = true;
         Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + reason + ") and could not be moved to " +
-                        aside.string() + " (" + ec.message() + "); starting empty and not saving over it");
-        return;
+                        aside.string() + " (" + ec.message() + "); " + outcome + ", not saving over it");
+        return false;
     }
     Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + reason + "); moved it to " + aside.string() +
-                    " and starting empty");
+                    " and " + outcome);
+    return true;
+}
+
+// The text and values of a file; nullopt with the reason when it cannot be read.
+std::optional<std::pair<std::string, Values>> ReadFile(const fs::path& file, std::string& reason) {
+    auto text = AtomicFile::Read(file, reason);
+    if (!text) return std::nullopt;
+    auto values = Parse(*text, reason);
+    if (!values) return std::nullopt;
+    return std::make_pair(std::move(*text), std::move(*values));
+}
+
+// The damaged current file goes aside; the last good copy's values are taken when it reads.
+void Recover(Store& s, const fs::path& file, const std::string& reason) {
+    const fs::path copy = PlayerPrefs::lastGoodPath();
+    std::error_code ec;
+    std::string copyReason;
+    auto good = fs::exists(copy, ec) ? ReadFile(copy, copyReason) : std::nullopt;
+    if (good) {
+        s.blocked = !SetAside(file, reason, "restored the values of the last good copy " + copy.string());
+        s.values = std::move(good->second);
+        s.goodText = std::move(good->first);
+        s.dirty = true; // the current file is written again from them on the next save
+        return;
+    }
+    s.blocked = !SetAside(file, reason, copyReason.empty() ? "starting empty" : "starting empty (its last good copy is damaged too)");
+    if (!copyReason.empty()) SetAside(copy, copyReason, "kept it there");
 }
 
 Store& Loaded() {
@@ -143,12 +171,11 @@ Store& Loaded() {
     std::error_code ec;
     if (!fs::exists(file, ec)) return s;
     std::string reason;
-    const auto text = AtomicFile::Read(file, reason);
-    std::optional<Values> values = text ? Parse(*text, reason) : std::nullopt;
-    if (values) {
-        s.values = std::move(*values);
+    if (auto read = ReadFile(file, reason)) {
+        s.goodText = std::move(read->first);
+        s.values = std::move(read->second);
     } else {
-        SetAside(file, reason);
+        Recover(s, file, reason);
     }
     return s;
 }
@@ -212,10 +239,15 @@ bool PlayerPrefs::Save() {
         return false;
     }
     std::string error;
-    if (!AtomicFile::Write(filePath(), Serialise(s.values), error)) {
+    if (s.goodText && !AtomicFile::Write(lastGoodPath(), *s.goodText, error)) {
+        Debug::LogWarning("PlayerPrefs: cannot keep the last good copy: " + error);
+    }
+    std::string text = Serialise(s.values);
+    if (!AtomicFile::Write(filePath(), text, error)) {
         Debug::LogError("PlayerPrefs: cannot save: " + error);
         return false;
     }
+    s.goodText = std::move(text);
     s.dirty = false;
     return true;
 }
@@ -223,5 +255,6 @@ bool PlayerPrefs::Save() {
 void PlayerPrefs::Reload() { S() = Store{}; }
 
 fs::path PlayerPrefs::filePath() { return Paths::persistentDataPath() / kFileName; }
+fs::path PlayerPrefs::lastGoodPath() { return Paths::persistentDataPath() / kLastGoodName; }
 
 } // namespace engine

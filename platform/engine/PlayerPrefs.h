@@ -2,9 +2,11 @@
 // The key-value preference store: int, float and text values under text keys, kept in memory and
 // written to one JSON file, <persistent data>/prefs.json, by Save (Application calls it on quit).
 // The file is read on first use. Save writes atomically (temporary file, flush, rename), so a crash
-// leaves the old file or the new one. A file that cannot be read back (truncated, not JSON, wrong
-// layout) is renamed aside to prefs.json.damaged-<UTC time> with an error in the log naming both files,
-// and the store starts empty; the damaged file is never overwritten. Main thread only.
+// leaves the old file or the new one, and first keeps the last good file (the one read or last written)
+// beside it as prefs.json.last-good. A file that cannot be read back (truncated, not JSON, wrong layout)
+// is renamed aside to prefs.json.damaged-<UTC time> with an error in the log naming both files, and the
+// values of the last good copy are taken instead; only when that is missing or damaged too (and set
+// aside likewise) does the store start empty. A damaged file is never overwritten. Main thread only.
 //
 // File layout: {"format": 1, "values": {"<key>": {"int": 5} | {"float": 0.5} | {"string": "text"}}};
 // a float that is not finite is written as the text "NaN", "Infinity" or "-Infinity".
@@ -40,6 +42,8 @@ public:
     static void Reload();
     /// The file the store reads and writes.
     static std::filesystem::path filePath();
+    /// The copy of the last good file that Save keeps beside it.
+    static std::filesystem::path lastGoodPath();
 };
 
 } // namespace engine

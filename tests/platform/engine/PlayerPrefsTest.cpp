@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -169,6 +171,74 @@ TEST_F(Prefs, EveryKindOfDamageIsSetAside) {
         ASSERT_TRUE(aside.has_value()) << text;
         EXPECT_EQ(enginetest::ReadText(*aside), text);
     }
+}
+
+TEST_F(Prefs, ADamagedFileFallsBackToItsLastGoodCopy) {
+    PlayerPrefs::SetInt("coins", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("progress", "chapter 3");
+    ASSERT_TRUE(PlayerPrefs::Save());  // the first file is kept as the last good copy
+    EXPECT_THAT(FilesInPersistent(), ::testing::ElementsAre("prefs.json", "prefs.json.last-good"));
+    PlayerPrefs::SetString("progress", "chapter 4");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // One invalid UTF-8 byte makes the current file unreadable.
+    std::string text = enginetest::ReadText(PlayerPrefs::filePath());
+    text.replace(text.find("chapter 4"), 1, "\xC3");
+    enginetest::WriteText(PlayerPrefs::filePath(), text);
+    PlayerPrefs::Reload();
+    ExpectLogged("PlayerPrefs:");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("progress"), "chapter 3");  // the save before the damaged one
+    const auto aside = DamagedFile();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(enginetest::ReadText(*aside), text);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "restored the values of the last good copy"), 1u);
+    // The restored values are written back as the current file.
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("progress"), "chapter 3");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+}
+
+TEST_F(Prefs, OnlyWhenBothFilesAreDamagedDoValuesReset) {
+    PlayerPrefs::SetInt("coins", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("coins", 6);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    enginetest::WriteText(PlayerPrefs::filePath(), "{");
+    enginetest::WriteText(PlayerPrefs::lastGoodPath(), "[]");
+    PlayerPrefs::Reload();
+    ExpectLogged("PlayerPrefs:");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "is damaged"), 2u);
+    // Both stay aside, neither is overwritten.
+    int aside = 0;
+    for (const auto& name : FilesInPersistent()) aside += name.string().find(".damaged-") != std::string::npos;
+    EXPECT_EQ(aside, 2);
+    EXPECT_FALSE(fs::exists(PlayerPrefs::lastGoodPath()));
+}
+
+TEST_F(Prefs, TemporaryFilesOfProcessesThatNoLongerRunAreRemovedOnTheNextSave) {
+    // A process killed in the middle of a save leaves its temporary file.
+    pid_t child = 0;
+    char sleep[] = "sleep", minute[] = "60";
+    char* argv[] = {sleep, minute, nullptr};
+    ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ), 0);
+    const std::string stale = PlayerPrefs::filePath().string() + ".tmp-" + std::to_string(child);
+    enginetest::WriteText(stale, "{\"format\": 1, \"va");
+    // Written while the writer still runs: its file stays.
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(stale));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    // Another save file's leftovers and names that only look alike.
+    const std::string otherStale = (persistent / "save.json.tmp-").string() + std::to_string(child);
+    enginetest::WriteText(otherStale, "x");
+    enginetest::WriteText(persistent / "notes.tmp-12ab", "x");
+    PlayerPrefs::SetInt("a", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_THAT(FilesInPersistent(), ::testing::ElementsAre("notes.tmp-12ab", "prefs.json", "prefs.json.last-good"));
 }
 
 TEST_F(Prefs, AFailedSaveKeepsTheValuesAndTheOldFile) {
