@@ -61,10 +61,28 @@ std::string HmacSha256(const std::string& key, const std::string& message) {
 
 std::string PlayerPreferences::EntryName(std::string_view prefName) { return Nimbrel::Utilities::Utils::Md5(prefName); }
 
-std::optional<std::string> PlayerPreferences::Password(const std::string& entry) {
+std::optional<PlayerPreferences::EntryKeys> PlayerPreferences::Keys(const std::string& entry) {
     const auto& key = PreferencesKey::Get();
     if (!key) return std::nullopt;
-    return HmacSha256(*key, entry);
+    return EntryKeys{HmacSha256(*key, entry), HmacSha256(*key, entry + ".authentication")};
+}
+
+bool PlayerPreferences::ReadPlain(std::string_view prefName, std::string& plain) {
+    const std::string entry = EntryName(prefName);
+    auto keys = Keys(entry);
+    if (!keys) return false;
+    const std::string text = Nimbrel::Utilities::Utils::GetStoredValue<std::string>(entry, "");
+    if (Nimbrel::Utilities::Utils::detail::OpenAesText(text, keys->cipher, keys->authentication, plain)) return true;
+    if (!text.empty()) KeepAside(prefName);
+    return false;
+}
+
+void PlayerPreferences::WritePlain(std::string_view prefName, const std::string& plain) {
+    const std::string entry = EntryName(prefName);
+    auto keys = Keys(entry);
+    if (!keys) return;
+    std::string sealed = Nimbrel::Utilities::Utils::detail::SealAesText(plain, keys->cipher, keys->authentication);
+    Nimbrel::Utilities::Utils::SetStoredValue<std::string>(entry, sealed, false);
 }
 
 void PlayerPreferences::WriteText(const std::string& storedName, const std::string& plain) {
@@ -75,22 +93,22 @@ void PlayerPreferences::WriteText(const std::string& storedName, const std::stri
     SetStoredValue<std::string>(storedName, plain, true);
 }
 
-void PlayerPreferences::KeepAside(const std::string& storedName) {
+void PlayerPreferences::KeepAside(std::string_view storedName) {
     std::string entry = EntryName(storedName);
     std::string aside;
     for (int n = 1; engine::PlayerPrefs::HasKey(aside = entry + ".unreadable." + std::to_string(n)); ++n) {
     }
     engine::PlayerPrefs::SetString(aside, engine::PlayerPrefs::GetString(entry));
-    engine::Debug::LogWarning("[PlayerPreferences] " + storedName + " could not be read; its stored text is kept under " +
-                              aside);
+    engine::Debug::LogWarning("[PlayerPreferences] " + std::string(storedName) +
+                              " could not be read; its stored text is kept under " + aside);
 }
 
 Game::SaveBooks PlayerPreferences::BooksPreference::GetPreference() {
-    std::string plain = ReadText(StoredName());
+    std::string plain;
+    if (!ReadPlain(StoredName(), plain)) return Game::SaveBooks(); // a damaged entry is kept aside there
     Game::SaveBooks books;
     if (Nimbrel::Utilities::Utils::TryDeserializeFromJson(plain, books)) return books;
-    bool stored = !engine::PlayerPrefs::GetString(EntryName(StoredName())).empty();
-    if (stored && PreferencesKey::Get()) KeepAside(StoredName());
+    KeepAside(StoredName());
     return Game::SaveBooks();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The scene shell's local state: fifteen stored values, each behind a cached preference (read once per
 // process, changed in the cache, written only by Save). Each is stored in the engine's preference store
-// under the MD5 hex digest of its stored name, as the AES text (Base64 of a fresh 16-byte vector and
-// the AES-256-CBC ciphertext) of its plain text. The AES key of an entry is HMAC-SHA256 of the entry
-// name under the deployment key (PreferencesKey); without a deployment key nothing is read or written.
+// under the MD5 hex digest of its stored name, as the sealed AES text (Base64 of a fresh 16-byte vector,
+// the AES-256-CBC ciphertext and the HMAC-SHA256 tag of both) of its plain text. The AES key of an entry
+// is HMAC-SHA256 of the entry name under the deployment key (PreferencesKey), its authentication key
+// HMAC-SHA256 of the entry name followed by ".authentication"; without a deployment key nothing is read
+// or written. The tag is checked before decrypting, so an entry changed without the key is refused.
 //
 // Reads never fail: an absent, damaged or unreadable entry gives the member's default with a warning.
-// A value that cannot be serialised is not written (an error is logged, the stored entry stays). An
-// unreadable "BooksPreference" is copied aside under "<entry name>.unreadable.<n>" before it can be
+// A value that cannot be serialised is not written (an error is logged, the stored entry stays). The
+// stored text of a damaged entry (one that fails its tag or does not decrypt, and "BooksPreference"
+// that does not read as books) is copied aside under "<entry name>.unreadable.<n>" before it can be
 // overwritten.
 #include "content/preferences/AssetsLoadingInfo.h"
 #include "content/preferences/AvailableQuestsInfo.h"
@@ -131,29 +134,23 @@ public:
     /// The entry name of a stored name: its MD5 digest in 32 lowercase hexadecimal digits.
     static std::string EntryName(std::string_view prefName);
 
-    /// One stored value of a simple kind (text, bool, int32, float). With useCrypt the entry's AES text
-    /// is decrypted; without, the value is read as stored under the entry name.
+    /// One stored value of a simple kind (text, bool, int32, float). With useCrypt the entry's sealed
+    /// AES text is authenticated and decrypted; without, the value is read as stored under the entry name.
     template <class T>
     static T GetStoredValue(std::string_view prefName, T def, bool useCrypt) {
-        std::string entry = EntryName(prefName);
-        if (!useCrypt) return Nimbrel::Utilities::Utils::GetStoredValue<T>(entry, def);
-        auto password = Password(entry);
-        if (!password) return def;
-        std::string text = Nimbrel::Utilities::Utils::GetStoredValue<std::string>(entry, "");
-        return Nimbrel::Utilities::Utils::DecryptAes<T>(text, *password, std::move(def));
+        if (!useCrypt) return Nimbrel::Utilities::Utils::GetStoredValue<T>(EntryName(prefName), def);
+        std::string plain;
+        if (!ReadPlain(prefName, plain)) return def;
+        return Nimbrel::Utilities::Utils::detail::ConvertOrDefault<T>(plain, std::move(def));
     }
     /// Writes one stored value without flushing the store.
     template <class T>
     static void SetStoredValue(std::string_view prefName, const T& value, bool useCrypt) {
-        std::string entry = EntryName(prefName);
         if (!useCrypt) {
-            Nimbrel::Utilities::Utils::SetStoredValue<T>(entry, value, false);
+            Nimbrel::Utilities::Utils::SetStoredValue<T>(EntryName(prefName), value, false);
             return;
         }
-        auto password = Password(entry);
-        if (!password) return;
-        std::string text = Nimbrel::Utilities::Utils::EncryptAes(value, *password);
-        Nimbrel::Utilities::Utils::SetStoredValue<std::string>(entry, text, false);
+        WritePlain(prefName, Nimbrel::Utilities::Utils::ConvertValue<std::string>(value));
     }
 
     /// Writes every cached value (in the order above; values never read or set stay as stored), then
@@ -165,8 +162,16 @@ public:
     static void Reload();
 
 private:
-    /// The AES key of an entry; none without a deployment key.
-    static std::optional<std::string> Password(const std::string& entry);
+    struct EntryKeys {
+        std::string cipher;
+        std::string authentication;
+    };
+    /// The keys of an entry; none without a deployment key.
+    static std::optional<EntryKeys> Keys(const std::string& entry);
+    /// The authenticated plain text of an entry; false (with a warning, a damaged stored text kept
+    /// aside) when it is absent or cannot be had.
+    static bool ReadPlain(std::string_view prefName, std::string& plain);
+    static void WritePlain(std::string_view prefName, const std::string& plain);
 
     template <class T>
     static T ReadValue(const std::string& storedName, const T& def);
@@ -175,7 +180,7 @@ private:
     /// The plain text of a record or version; "" when it cannot be had.
     static std::string ReadText(const std::string& storedName) { return GetStoredValue<std::string>(storedName, "", true); }
     static void WriteText(const std::string& storedName, const std::string& plain);
-    static void KeepAside(const std::string& storedName);
+    static void KeepAside(std::string_view storedName);
 };
 
 } // namespace Talewind

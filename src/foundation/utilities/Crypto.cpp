@@ -3,8 +3,10 @@
 #include "base/Base64.h"
 #include "foundation/utilities/Exceptions.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
@@ -20,6 +22,7 @@ using KeyPair = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using KeyContext = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
 
 constexpr size_t IvSize = 16;
+constexpr size_t TagSize = 32;
 
 /// The last error of the crypto library as an exception (and its queue emptied).
 CryptographicException CryptoError(const char* operation) {
@@ -64,6 +67,27 @@ std::string RunCipher(bool encrypt, std::string_view keyBytes, const unsigned ch
     return out;
 }
 
+/// HMAC-SHA256 of `message` under `key`.
+std::string Tag(std::string_view key, std::string_view message) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(message), message.size(), out, &length)) {
+        throw CryptoError("HMAC");
+    }
+    return std::string(reinterpret_cast<const char*>(out), length);
+}
+
+/// The bytes of a Base64 text, or nullopt after the warning a bad text gives.
+std::optional<std::vector<uint8_t>> DecodeOrWarn(std::string_view str) {
+    auto bytes = base::Base64::Decode(str);
+    if (!bytes) {
+        engine::Debug::LogWarning(ExceptionText(base::FormatException(
+            "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two "
+            "padding characters, or an illegal character among the padding characters.")));
+    }
+    return bytes;
+}
+
 EVP_PKEY* NamedKeyPair(std::string_view name) {
     static std::map<std::string, KeyPair, std::less<>> pairs;
     auto it = pairs.find(name);
@@ -100,32 +124,64 @@ std::string Md5(std::string_view s) {
 
 namespace detail {
 
-std::string EncryptAesText(std::string_view plain, std::string_view key) {
+namespace {
+/// The vector followed by the ciphertext.
+std::string EncryptedBytes(std::string_view plain, std::string_view key) {
     std::string_view keyBytes = AesKeyBytes(key);
     AesCipher(keyBytes);
     unsigned char iv[IvSize];
     if (RAND_bytes(iv, IvSize) != 1) throw CryptoError("random initialisation vector");
     std::string joined(reinterpret_cast<const char*>(iv), IvSize);
     joined += RunCipher(true, keyBytes, iv, Bytes(plain), plain.size());
-    return base::Base64::Encode(joined);
+    return joined;
+}
+} // namespace
+
+std::string EncryptAesText(std::string_view plain, std::string_view key) {
+    return base::Base64::Encode(EncryptedBytes(plain, key));
 }
 
 bool DecryptAesText(std::string_view str, std::string_view key, std::string& plain) {
     std::string_view keyBytes = AesKeyBytes(key);
     AesCipher(keyBytes);  // an unusable key size is the caller's error
-    auto bytes = base::Base64::Decode(str);
-    if (!bytes) {
-        engine::Debug::LogWarning(ExceptionText(base::FormatException(
-            "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two "
-            "padding characters, or an illegal character among the padding characters.")));
-        return false;
-    }
+    auto bytes = DecodeOrWarn(str);
+    if (!bytes) return false;
     if (bytes->size() < IvSize) {
         engine::Debug::LogWarning("Wrong decrypt data");
         return false;
     }
     try {
         plain = RunCipher(false, keyBytes, bytes->data(), bytes->data() + IvSize, bytes->size() - IvSize);
+        return true;
+    } catch (const CryptographicException& e) {
+        engine::Debug::LogWarning(ExceptionText(e));
+        return false;
+    }
+}
+
+std::string SealAesText(std::string_view plain, std::string_view key, std::string_view macKey) {
+    std::string joined = EncryptedBytes(plain, key);
+    joined += Tag(macKey, joined);
+    return base::Base64::Encode(joined);
+}
+
+bool OpenAesText(std::string_view str, std::string_view key, std::string_view macKey, std::string& plain) {
+    std::string_view keyBytes = AesKeyBytes(key);
+    AesCipher(keyBytes);  // an unusable key size is the caller's error
+    auto bytes = DecodeOrWarn(str);
+    if (!bytes) return false;
+    if (bytes->size() < IvSize + TagSize) {
+        engine::Debug::LogWarning("Wrong decrypt data");
+        return false;
+    }
+    const size_t body = bytes->size() - TagSize;
+    const std::string expected = Tag(macKey, std::string_view(reinterpret_cast<const char*>(bytes->data()), body));
+    if (CRYPTO_memcmp(expected.data(), bytes->data() + body, TagSize) != 0) {
+        engine::Debug::LogWarning("The stored value does not match its authentication tag: it was changed or damaged");
+        return false;
+    }
+    try {
+        plain = RunCipher(false, keyBytes, bytes->data(), bytes->data() + IvSize, body - IvSize);
         return true;
     } catch (const CryptographicException& e) {
         engine::Debug::LogWarning(ExceptionText(e));

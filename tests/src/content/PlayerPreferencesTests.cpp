@@ -1,5 +1,6 @@
 #include "content/preferences/PlayerPreferences.h"
 #include "content/preferences/PreferencesKey.h"
+#include "base/Base64.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 
@@ -181,20 +182,57 @@ TEST_F(Preferences, TheStoreNeverHoldsTheTokenOrUserIdInClear) {
     }
 }
 
-TEST_F(Preferences, DamagedEntriesReadAsTheirDefaults) {
+TEST_F(Preferences, DamagedEntriesReadAsTheirDefaultsAndAreKeptAside) {
     struct Case {
         std::string storedText;
         std::string warning;
     };
-    for (const Case& c : {Case{"***not base64***", ""}, Case{"AAAA", "Wrong decrypt data"},
-                          Case{"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", ""}}) {
+    const std::string entry = PlayerPreferences::EntryName("PlayerCrystalsPreference");
+    for (const Case& c : {Case{"***not base64***", "not a valid Base-64"}, Case{"AAAA", "Wrong decrypt data"},
+                          Case{"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", "Wrong decrypt data"},
+                          Case{std::string(88, 'A'), "authentication tag"}}) {
         NewProcess();
+        engine::PlayerPrefs::DeleteAll();
         (void)Talewind::PreferencesKey::Get();  // its own start-up warning is not the entry's
         log.Clear();
-        engine::PlayerPrefs::SetString(PlayerPreferences::EntryName("PlayerCrystalsPreference"), c.storedText);
+        engine::PlayerPrefs::SetString(entry, c.storedText);
         EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 0) << c.storedText;
         EXPECT_EQ(Warnings(c.warning), 1u) << c.storedText;
+        EXPECT_EQ(Warnings("kept under " + entry + ".unreadable.1"), 1u) << c.storedText;
+        EXPECT_EQ(engine::PlayerPrefs::GetString(entry + ".unreadable.1"), c.storedText);
     }
+}
+
+/// The stored bytes of an entry with one bit flipped at `at` (counted from the end when negative).
+std::string Flipped(const std::string& stored, int at) {
+    auto bytes = base::Base64::Decode(stored);
+    EXPECT_TRUE(bytes.has_value());
+    size_t index = at >= 0 ? size_t(at) : bytes->size() - size_t(-at);
+    (*bytes)[index] ^= 0x01;
+    return base::Base64::Encode(*bytes);
+}
+
+TEST_F(Preferences, AnEntryChangedWithoutTheKeyIsRefusedAndKeptAside) {
+    const std::string entry = PlayerPreferences::EntryName("PlayerCrystalsPreference");
+    PlayerPreferences::PlayerCrystals.Set(5);
+    PlayerPreferences::UserId.Set("player-7741");
+    PlayerPreferences::Save();
+    const std::string stored = engine::PlayerPrefs::GetString(entry);
+    // A bit of the vector turns the first block's "5" into another digit under CBC; a bit of the
+    // ciphertext or of the tag damages it; another entry's valid text is not this entry's.
+    const std::string other = engine::PlayerPrefs::GetString(PlayerPreferences::EntryName("UserIdPreference"));
+    for (const std::string& tampered : {Flipped(stored, 0), Flipped(stored, 17), Flipped(stored, -1), other}) {
+        NewProcess();
+        engine::PlayerPrefs::SetString(entry, tampered);
+        engine::PlayerPrefs::DeleteKey(entry + ".unreadable.1");
+        log.Clear();
+        EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 0);
+        EXPECT_EQ(Warnings("does not match its authentication tag"), 1u);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(entry + ".unreadable.1"), tampered);
+    }
+    NewProcess();
+    engine::PlayerPrefs::SetString(entry, stored);
+    EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 5);
 }
 
 TEST_F(Preferences, AVersionThatIsNoVersionReadsAsZero) {
