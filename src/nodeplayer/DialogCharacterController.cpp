@@ -15,15 +15,6 @@ namespace {
 
 using Characters::Character;
 
-const char* SideName(CharacterSide side) {
-    switch (side) {
-    case CharacterSide::Default: return "Default";
-    case CharacterSide::Left: return "Left";
-    case CharacterSide::Right: return "Right";
-    }
-    return "";
-}
-
 /// `key` when `available` lists it, else `fallback`.
 template <class K>
 K Offered(const K& key, const std::vector<K>& available, K fallback) {
@@ -126,7 +117,7 @@ void DialogCharacterController::Show(const Books::Book::Item& bookItem, int32_t 
         hidden = leftCharacterHiddenPosition;
         shown = leftCharacterShownPosition;
     } else {
-        if (onError) onError(fmt::format("{0} not implemented", SideName(side)));
+        if (onError) onError(fmt::format("{0} not implemented", CharacterSideName(side)));
         return;
     }
     if (go->transform()->parent() != pivot) {

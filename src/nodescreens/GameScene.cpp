@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
 #include "nodeplayer/DialogCharacterController.h"
+#include "nodeplayer/DialogController.h"
 #include "nodeplayer/PlayerController.h"
 #include "nodeplayer/characters/CharacterTemplates.h"
 #include "nodescreens/UIAlertDialog.h"
@@ -141,15 +142,50 @@ DialogCharacterController* BuildDialogCharacter(const std::shared_ptr<const Conf
     return controller;
 }
 
-void BuildDialogs(Transform* canvas) {
-    GameObject* dialogs = Area(canvas, "Dialogs", {0, 0}, {1, 1});
-    Transform* t = dialogs->transform();
-    MakeBubble<UICharacterDialog>(t, "CharacterLeftDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kBubble);
-    MakeBubble<UICharacterDialog>(t, "CharacterRightDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kBubble);
-    MakeBubble<UIDialog>(t, "AuthorDialog", {0.04f, 0.08f}, {0.96f, 0.24f}, kBubble);
-    MakeBubble<UIInfoDialog>(t, "InfoDialog", {0.1f, 0.42f}, {0.9f, 0.56f}, kPanel);
-    MakeBubble<UICharacterDialog>(t, "LeftThoughtDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kThought);
-    MakeBubble<UICharacterDialog>(t, "RightThoughtDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kThought);
+struct Dialogs {
+    Transform* parent = nullptr;
+    UICharacterDialog* characterLeft = nullptr;
+    UICharacterDialog* characterRight = nullptr;
+    UIDialog* author = nullptr;
+    UIInfoDialog* info = nullptr;
+    UICharacterDialog* leftThought = nullptr;
+    UICharacterDialog* rightThought = nullptr;
+};
+
+Dialogs BuildDialogs(Transform* canvas) {
+    Dialogs d;
+    d.parent = Area(canvas, "Dialogs", {0, 0}, {1, 1})->transform();
+    d.characterLeft = MakeBubble<UICharacterDialog>(d.parent, "CharacterLeftDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kBubble);
+    d.characterRight = MakeBubble<UICharacterDialog>(d.parent, "CharacterRightDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kBubble);
+    d.author = MakeBubble<UIDialog>(d.parent, "AuthorDialog", {0.04f, 0.08f}, {0.96f, 0.24f}, kBubble);
+    d.info = MakeBubble<UIInfoDialog>(d.parent, "InfoDialog", {0.1f, 0.42f}, {0.9f, 0.56f}, kPanel);
+    d.leftThought = MakeBubble<UICharacterDialog>(d.parent, "LeftThoughtDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kThought);
+    d.rightThought = MakeBubble<UICharacterDialog>(d.parent, "RightThoughtDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kThought);
+    return d;
+}
+
+GameScene::ChoiceWindowsBuilder& ChoiceWindowsSource() {
+    static GameScene::ChoiceWindowsBuilder builder;
+    return builder;
+}
+
+void BuildDialogController(ui::Camera* camera, ui::Canvas* canvas, DialogCharacterController* character,
+                           const Dialogs& d) {
+    if (!ChoiceWindowsSource()) return;
+    const GameScene::ChoiceWindows choices = ChoiceWindowsSource()(d.parent);
+    auto* controller = GameObject::Create("Dialog")->AddComponent<DialogController>();
+    controller->dialogCamera = camera;
+    controller->canvas = canvas;
+    controller->character = character;
+    controller->characterLeftDialog = d.characterLeft;
+    controller->characterRightDialog = d.characterRight;
+    controller->authorDialog = d.author;
+    controller->infoDialog = d.info;
+    controller->leftThoughtDialog = d.leftThought;
+    controller->rightThoughtDialog = d.rightThought;
+    controller->characterChoiceDialog = choices.characterChoiceDialog;
+    controller->authorChoiceDialog = choices.authorChoiceDialog;
+    controller->thoughtChoiceDialog = choices.thoughtChoiceDialog;
 }
 
 void BuildAlert(Transform* parent) {
@@ -258,22 +294,25 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->transform()->localPosition = {0, 0, -10};
-    camera->AddComponent<ui::Camera>()->orthographicSize = kCameraSize;
+    auto* view = camera->AddComponent<ui::Camera>();
+    view->orthographicSize = kCameraSize;
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
 
     auto* player = GameObject::Create("Player")->AddComponent<PlayerController>();
     auto* bundles = GameObject::Create("Bundles")->AddComponent<AddressableBundlesController>();
-    BuildDialogCharacter(config, player, bundles);
+    DialogCharacterController* character = BuildDialogCharacter(config, player, bundles);
 
     GameObject* canvas = GameObject::Create("GameCanvas");
-    canvas->AddComponent<ui::Canvas>();
+    auto* canvasComponent = canvas->AddComponent<ui::Canvas>();
     BuildHud(canvas->transform(), config, player);
-    BuildDialogs(canvas->transform());
+    BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()));
     GameObject* windows = Area(canvas->transform(), "Windows", {0, 0}, {1, 1});
     BuildAlert(windows->transform());
     BuildSetName(windows->transform());
     BuildChapterDescription(windows->transform());
 }
+
+void GameScene::SetChoiceWindows(ChoiceWindowsBuilder builder) { ChoiceWindowsSource() = std::move(builder); }
 
 void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex) {
     Characters::CharacterTemplates::Register();

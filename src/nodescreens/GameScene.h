@@ -3,7 +3,10 @@
 // (names, components and references) is in src/nodeplayer/README.md; components of later screens
 // and controllers join it there.
 #include "content/config/ConfigData.h"
+#include "engine/Transform.h"
+#include "nodeplayer/DialogWindows.h"
 
+#include <functional>
 #include <memory>
 
 namespace Talewind::Game::UI {
@@ -13,6 +16,16 @@ public:
     /// The scene's path, as other scenes load it.
     static constexpr const char* kPath = "Scenes/Game";
     static constexpr const char* kName = "Game";
+
+    /// The three choice windows, made under the dialogue windows' parent by whoever provides them.
+    struct ChoiceWindows {
+        ICharacterChoiceDialogWindow* characterChoiceDialog = nullptr;
+        IChoiceDialogWindow* authorChoiceDialog = nullptr;
+        ICharacterChoiceDialogWindow* thoughtChoiceDialog = nullptr;
+    };
+    using ChoiceWindowsBuilder = std::function<ChoiceWindows(engine::Transform* dialogs)>;
+    /// Until the choice windows are given, the scene has no dialogue director ("Dialog").
+    static void SetChoiceWindows(ChoiceWindowsBuilder builder);
 
     /// Registers the builder under kName and kPath; the scene's components read `config`.
     static void Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex);

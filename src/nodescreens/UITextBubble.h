@@ -3,6 +3,7 @@
 // waits for the player's tap, and stays on screen without input after the tap until its owner hides
 // it. States: Inactive, Shown (input on, tap action set), Answered (after the tap), Hiding.
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "nodeplayer/DialogWindows.h"
 #include "nodescreens/UIAnimatedWindow.h"
 #include "ui/Text.h"
 
@@ -11,15 +12,15 @@
 
 namespace Talewind::Game::UI {
 
-class UITextBubble : public UIAnimatedWindow {
+class UITextBubble : public UIAnimatedWindow, public ITextDialogWindow {
 public:
     engine::ObjectRef<ui::Text> text;
     engine::ObjectRef<Talewind::Utilities::UI::TextBubbleUnfoldAnimation> bubbleUnfold;
 
     /// Shows the line and arms the tap; an unchanged text does not unfold again.
-    void Show(const std::string& textBlock, std::function<void()> onComplete);
+    void Show(const std::string& textBlock, std::function<void()> onComplete) override;
     /// Animates out and deactivates, then runs onComplete (at once when inactive).
-    void Hide(std::function<void()> onComplete);
+    void Hide(std::function<void()> onComplete) override;
     /// The tap handler: runs the tap action once; without one logs an error.
     void UI_Close();
 
@@ -41,13 +42,14 @@ protected:
 };
 
 /// A speaker's bubble: the name and the line.
-class UICharacterDialog : public UITextBubble {
+class UICharacterDialog : public UITextBubble, public ICharacterDialogWindow {
 public:
     engine::ObjectRef<ui::Text> characterName;
     engine::ObjectRef<ui::RectTransform> body;
     ui::RectTransform* Body() const { return body.Get(); }
 
-    void Show(const std::string& nameText, const std::string& textBlock, std::function<void()> onComplete);
+    using UITextBubble::Show;
+    void Show(const std::string& nameText, const std::string& textBlock, std::function<void()> onComplete) override;
 
 protected:
     void Awake() override;

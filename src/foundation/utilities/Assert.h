@@ -97,6 +97,12 @@ private:
     }
     static const engine::GameObject* ObjectOfPointer(const engine::GameObject* go) { return go; }
     static const engine::GameObject* ObjectOfPointer(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
+    /// An interface that a component implements.
+    template <class I>
+        requires(!std::is_base_of_v<engine::Object, I>)
+    static const engine::GameObject* ObjectOfPointer(const I* i) {
+        return ObjectOfPointer(dynamic_cast<const engine::Component*>(i));
+    }
     static bool InScene(const engine::GameObject* go) { return go && !go->isTemplate() && go->scene(); }
 };
 
