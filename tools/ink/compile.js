@@ -1,5 +1,6 @@
 #!/usr/bin/env node
 // Compiles one .ink file to compiled JSON with the public compiler:  node compile.js IN.ink OUT.json
+// Errors go to stderr, each starting with the source file's path; nothing is written then.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -8,6 +9,7 @@ const compiler = new inkjs.Compiler(fs.readFileSync(process.argv[2], 'utf8'));
 try {
   fs.writeFileSync(process.argv[3], compiler.Compile().ToJson());
 } catch (e) {
-  console.error(compiler.errors.join('\n'));
+  const errors = compiler.errors.length ? compiler.errors : [String(e)];
+  console.error(errors.map((line) => process.argv[2] + ': ' + line).join('\n'));
   process.exit(1);
 }

@@ -1,0 +1,38 @@
+// booktool: content build steps of the ink books.
+//   booktool tags CHAPTER.json [--as NAME]   fails, naming the chapter, on a tag outside the command table
+#include "books/BookTags.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace Quorvane::Talewind;
+
+namespace {
+
+constexpr const char* Usage = "usage: booktool tags CHAPTER.json [--as NAME]\n";
+
+int Tags(const std::vector<std::string>& args) {
+    if (args.empty() || (args.size() != 1 && args.size() != 3) || (args.size() == 3 && args[1] != "--as")) {
+        std::cerr << Usage;
+        return 2;
+    }
+    const auto faults = BookTools::CheckChapterTags(args[0], args.size() == 3 ? args[2] : "");
+    for (const auto& fault : faults) std::cerr << fault << "\n";
+    return faults.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << Usage;
+        return 2;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "tags") return Tags(args);
+    std::cerr << "booktool: unknown command " << command << "\n" << Usage;
+    return 2;
+}
