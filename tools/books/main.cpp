@@ -1,6 +1,11 @@
 // booktool: content build steps of the ink books.
 //   booktool tags CHAPTER.json [--as NAME]   fails, naming the chapter, on a tag outside the command table
+//   booktool library BOOK.json BASE_PACKAGE.json RESOURCES
+//       writes the book's library files into RESOURCES/Configs and the localisation package with the
+//       book's texts into RESOURCES/LocalizationPackage.json
+#include "books/BookLibrary.h"
 #include "books/BookTags.h"
+#include "ink/library/LibraryLoader.h"
 
 #include <iostream>
 #include <string>
@@ -10,7 +15,9 @@ using namespace Quorvane::Talewind;
 
 namespace {
 
-constexpr const char* Usage = "usage: booktool tags CHAPTER.json [--as NAME]\n";
+constexpr const char* Usage =
+    "usage: booktool tags CHAPTER.json [--as NAME]\n"
+    "       booktool library BOOK.json BASE_PACKAGE.json RESOURCES\n";
 
 int Tags(const std::vector<std::string>& args) {
     if (args.empty() || (args.size() != 1 && args.size() != 3) || (args.size() == 3 && args[1] != "--as")) {
@@ -20,6 +27,23 @@ int Tags(const std::vector<std::string>& args) {
     const auto faults = BookTools::CheckChapterTags(args[0], args.size() == 3 ? args[2] : "");
     for (const auto& fault : faults) std::cerr << fault << "\n";
     return faults.empty() ? 0 : 1;
+}
+
+int Library(const std::vector<std::string>& args) {
+    if (args.size() != 3) {
+        std::cerr << Usage;
+        return 2;
+    }
+    try {
+        BookTools::WriteBookContent(BookTools::ReadBookDescription(args[0]), args[1], args[2]);
+    } catch (const BookTools::DescriptionError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    } catch (const LibraryLoadError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -33,6 +57,7 @@ int main(int argc, char** argv) {
     const std::string command = args.front();
     args.erase(args.begin());
     if (command == "tags") return Tags(args);
+    if (command == "library") return Library(args);
     std::cerr << "booktool: unknown command " << command << "\n" << Usage;
     return 2;
 }

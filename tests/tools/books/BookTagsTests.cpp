@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBookOut = fs::path(HOUSE_BINARY_DIR) / "books" / "lighthouse";
+const fs::path kBookOut = fs::path(HOUSE_BINARY_DIR) / "content" / "resources" / "Books" / "lighthouse";
 
 nlohmann::json ReadJson(const fs::path& file) {
     std::ifstream in(file);
