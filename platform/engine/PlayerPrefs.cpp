@@ -62,7 +62,8 @@ std::string Serialise(const Values& values) {
         else if (const auto* f = std::get_if<float>(&value)) entries[key] = {{"float", FloatJson(*f)}};
         else entries[key] = {{"string", std::get<std::string>(value)}};
     }
-    return json{{"format", kFormat}, {"values", entries}}.dump(1, '\t');
+    // A text that is not UTF-8 is written with replacement characters rather than not at all.
+    return json{{"format", kFormat}, {"values", entries}}.dump(1, '\t', false, json::error_handler_t::replace);
 }
 
 // One entry {"int": n} / {"float": x} / {"string": "s"}; nullopt when it is none of them.

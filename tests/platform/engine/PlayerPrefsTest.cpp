@@ -241,6 +241,13 @@ TEST_F(Prefs, TemporaryFilesOfProcessesThatNoLongerRunAreRemovedOnTheNextSave) {
     EXPECT_THAT(FilesInPersistent(), ::testing::ElementsAre("notes.tmp-12ab", "prefs.json", "prefs.json.last-good"));
 }
 
+TEST_F(Prefs, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    PlayerPrefs::SetString("name", "ab\xC3");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "ab\xEF\xBF\xBD");
+}
+
 TEST_F(Prefs, AFailedSaveKeepsTheValuesAndTheOldFile) {
     PlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
