@@ -2,17 +2,13 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "nodeplayer/characters/KeyTables.h"
 
 #include <algorithm>
 
 namespace Talewind::Game::Characters {
 
 namespace {
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& key) {
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
 
 /// Keeps the first of equal entries, in order.
 template <class T, class Same>
@@ -30,19 +26,6 @@ void ValidateKeys(std::vector<K>& list, K& def) {
     const std::vector<K> before = list;
     if (list.empty()) list.push_back(K::Of("default"));
     if (!before.empty() && !Contains(before, def)) def = before.front();
-}
-
-/// Drops the entries whose key is not listed and adds a new value for each listed key without one.
-template <class Map, class K>
-void MatchKeys(Map& map, const std::vector<K>& keys) {
-    std::vector<K> gone;
-    for (const auto& [key, value] : map) {
-        if (!Contains(keys, key)) gone.push_back(key);
-    }
-    for (const auto& key : gone) map.erase(key);
-    for (const auto& key : keys) {
-        if (map.find(key) == map.end()) map[key];
-    }
 }
 
 } // namespace

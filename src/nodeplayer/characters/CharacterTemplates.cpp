@@ -3,6 +3,9 @@
 #include "anim/AnimatorController.h"
 #include "assets/TemplateBuilders.h"
 #include "foundation/utilities/JsonIO.h"
+#include "nodeplayer/characters/SpineCharacter.h"
+#include "skeleton/SkeletonAsset.h"
+#include "ui/Material.h"
 
 namespace Talewind::Game::Characters {
 
@@ -42,6 +45,62 @@ anim::Animator* AddAnimator(engine::GameObject& root, const nlohmann::json& data
     return animator;
 }
 
+/// "hulls": {"<variant id>": {"skeleton": "<.skeleton.json>", "controller": "<.controller.json>",
+///                            "races": {"<race id>": ["<skin>", ...]}}}: one child object per variant.
+void ReadHulls(SpineCharacter& character, engine::GameObject& root, const nlohmann::json& hulls,
+               const assets::AssetSource& source) {
+    for (const auto& [variantId, entry] : hulls.items()) {
+        engine::GameObject* go = engine::GameObject::Create(variantId, root.transform());
+        auto* renderer = go->AddComponent<skeleton::SkeletonAnimatorRenderer>();
+        renderer->rig.skeletonDataAsset = source.LoadSibling<skeleton::SkeletonDataAsset>(entry.at("skeleton").get<std::string>());
+        AddAnimator(*go, entry, source);
+        auto& hull = character.variantHulls[CharacterVariant::Item::Of(variantId)];
+        hull.variant = go;
+        hull.skeletonAnimator = renderer;
+        hull.spineManualUpdater = go->AddComponent<Quorvane::Talewind::SampleManualUpdator>();
+        const nlohmann::json races = entry.value("races", nlohmann::json::object());
+        for (const auto& [raceId, skins] : races.items()) {
+            Nimbrel::Utilities::JsonIO::Read(skins, hull.raceHulls[CharacterRace::Item::Of(raceId)].skins);
+        }
+    }
+}
+
+/// "views": {"<appearance>": {"<variant>": {"<race>": {"shader": "<name>", "renderer": true}}}}; the
+/// view's renderer is the variant's hull's unless "renderer" is false.
+void ReadViews(SpineCharacter& character, const nlohmann::json& views) {
+    for (const auto& [appearanceId, variantsJson] : views.items()) {
+        auto& view = character.appearanceViews[CharacterAppearance::Item::Of(appearanceId)];
+        for (const auto& [variantId, racesJson] : variantsJson.items()) {
+            const auto variant = CharacterVariant::Item::Of(variantId);
+            auto& variantView = view.variantViews[variant];
+            auto hull = character.variantHulls.find(variant);
+            for (const auto& [raceId, entry] : racesJson.items()) {
+                auto& raceView = variantView.raceViews[CharacterRace::Item::Of(raceId)];
+                if (entry.value("renderer", true) && hull != character.variantHulls.end()) {
+                    raceView.skeletonAnimator = hull->second.skeletonAnimator;
+                }
+                if (entry.contains("shader")) {
+                    const std::string shader = entry.at("shader").get<std::string>();
+                    raceView.shader = ui::Shader::Find(shader);
+                    if (!raceView.shader) throw std::runtime_error("unknown shader \"" + shader + "\"");
+                }
+            }
+        }
+    }
+}
+
+/// "bundles": {"<variant>": [{"dress": {"id": "...", "layer": {"id": "..."}}, "skins": ["<skin>", ...]}]}
+void ReadBundles(SpineCharacter& character, const nlohmann::json& bundles) {
+    for (const auto& [variantId, list] : bundles.items()) {
+        auto& bundle = character.variantBundles[CharacterVariant::Item::Of(variantId)];
+        for (const auto& entry : list) {
+            CharacterDress::Item dress;
+            Nimbrel::Utilities::JsonIO::Read(entry.at("dress"), dress);
+            Nimbrel::Utilities::JsonIO::Read(entry.at("skins"), bundle.bundleItems[dress].skins);
+        }
+    }
+}
+
 } // namespace
 
 void CharacterTemplates::ReadCharacter(Character& character, const nlohmann::json& data,
@@ -65,6 +124,24 @@ void CharacterTemplates::Register() {
         anim::Animator* animator = AddAnimator(root, data, source);
         auto* character = root.AddComponent<Character>();
         ReadCharacter(*character, data, [animator](const CharacterVariant::Item&) { return animator; });
+    });
+    assets::TemplateBuilders::Register("SpineCharacter", [](engine::GameObject& root, const nlohmann::json& data,
+                                                            const assets::AssetSource& source) {
+        auto* character = root.AddComponent<SpineCharacter>();
+        ReadHulls(*character, root, data.value("hulls", nlohmann::json::object()), source);
+        ReadCharacter(*character, data, [character](const CharacterVariant::Item& variant) -> anim::Animator* {
+            auto hull = character->variantHulls.find(variant);
+            if (hull == character->variantHulls.end() || !hull->second.variant.Get()) return nullptr;
+            return hull->second.variant.Get()->GetComponent<anim::Animator>();
+        });
+        ReadIfPresent(data, "defaultFps", character->defaultFps);
+        if (data.contains("fpses")) {
+            for (const auto& entry : data.at("fpses")) {
+                character->fpses.push_back({entry.value("fps", 24.0f), entry.at("name").get<std::string>(), {}});
+            }
+        }
+        ReadViews(*character, data.value("views", nlohmann::json::object()));
+        ReadBundles(*character, data.value("bundles", nlohmann::json::object()));
     });
 }
 
