@@ -1,0 +1,137 @@
+// The sample ink book (data/books/lighthouse, built into <build>/content) played headless through the
+// chapter runner with the real commands, the real stage and doubles of the screens: every chapter in
+// both languages, the first answer taken each time, to the chapter's end.
+#include "RunnerScene.h"
+#include "app/App.h"
+#include "engine/Paths.h"
+#include "ink/library/LibraryLoader.h"
+#include "sdk/DeveloperOptionsPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace Quorvane::Talewind::testing {
+namespace {
+
+class SampleBookPlay : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_BINARY_DIR) / "content");
+        library = LibraryLoader::Load();
+        App::Buffers::knot.clear();
+        App::Buffers::needShowBookWindow = false;
+        ExpectLogged("has no implementation");
+        // The stage's art is not packed into bundles yet (the test below names every message allowed).
+        ExpectLogged(" : unable to load ");
+        ExpectLogged("[CharacterController] Not found character ");
+    }
+    void TearDown() override {
+        scene.reset();
+        App::Buffers::knot.clear();
+        App::Buffers::needShowBookWindow = false;
+        sdk::DeveloperOptionsPanel::Reset();
+        EngineTest::TearDown();
+    }
+
+    /// Plays chapter `chapter` from its start as a reader who taps on every line, takes the first answer
+    /// and keeps the proposed name; true when the chapter-end summary opened.
+    bool Play(int32_t chapter, engine::SystemLanguage language) {
+        BookProfileData profile;
+        profile.bookID = 1;
+        profile.chapter = chapter;
+        scene = std::make_unique<RunnerScene>(profile, language, library.books.books.front());
+        scene->Start();
+        Step(60);
+        size_t names = 0;
+        size_t seen = scene->panel.calls.size();
+        for (int i = 0; i < 400 && scene->resumeMenu->opened.empty(); ++i) {
+            // The reader acts once something new is on screen: a line, the answers or the name entry.
+            for (int frame = 0; frame < 600 && scene->panel.calls.size() == seen && scene->nameEntries.size() == names &&
+                                scene->resumeMenu->opened.empty();
+                 ++frame) {
+                Step(1);
+            }
+            Step(30);
+            seen = scene->panel.calls.size();
+            if (scene->nameEntries.size() > names) {
+                scene->changeName->OnChangeName.Execute(scene->nameEntries[names++]);
+            } else if (scene->runner().story() && !scene->runner().story()->currentChoices().empty()) {
+                scene->Answer(0);
+            } else {
+                scene->Tap();
+            }
+        }
+        return !scene->resumeMenu->opened.empty();
+    }
+
+    std::vector<std::string> Shown() const { return scene->PanelCalls("ShowText"); }
+
+    LibraryData library;
+    std::unique_ptr<RunnerScene> scene;
+};
+
+/// What the real stage logs while the book's art is not packed into bundles.
+bool IsMissingArt(const std::string& message) {
+    return message.rfind("[Locations] : unable to load ", 0) == 0 || message.rfind("[Characters] : unable to load ", 0) == 0 ||
+           message.rfind("[CharacterController] Not found character ", 0) == 0;
+}
+
+TEST_F(SampleBookPlay, EveryChapterPlaysToItsEndInBothLanguagesWithOnlyTheExpectedErrors) {
+    const std::string prefix = "[Command Factory] Command '";
+    for (int32_t chapter : {0, 1}) {
+        for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Russian}) {
+            SCOPED_TRACE("chapter " + std::to_string(chapter) + ", language " + std::to_string(static_cast<int>(language)));
+            log.Clear();
+            ASSERT_TRUE(Play(chapter, language));
+            EXPECT_EQ(scene->resumeMenu->opened.front().chapterName, chapter == 0 ? "ch1" : "ch2");
+            std::set<std::string> unbuilt;
+            for (const auto& entry : log.entries()) {
+                if (entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) continue;
+                if (entry.message.rfind(prefix, 0) == 0) {
+                    unbuilt.insert(entry.message.substr(prefix.size(), entry.message.find('\'', prefix.size()) - prefix.size()));
+                } else {
+                    EXPECT_TRUE(IsMissingArt(entry.message)) << entry.message;
+                }
+            }
+            if (chapter == 0) {
+                EXPECT_TRUE(unbuilt.count("PreloadBackgrounds") && unbuilt.count("ChapterActsEnded"));
+            }
+            // Besides those two, only tags whose command class is not in the game yet: the factory makes
+            // the do-nothing command for them.
+            for (const auto& name : unbuilt) {
+                EXPECT_EQ(scene->Make(name)->Name(), "") << name;
+            }
+            EXPECT_EQ(log.Count(engine::LogType::Warning, "[Command Factory]"), 0u);
+        }
+    }
+}
+
+TEST_F(SampleBookPlay, ARussianRunShowsCyrillicLinesWithTheSpeakersNamesInRussian) {
+    ASSERT_TRUE(Play(0, engine::SystemLanguage::Russian));
+    const auto shown = Shown();
+    auto has = [&](const std::string& call) { return std::find(shown.begin(), shown.end(), call) != shown.end(); };
+    EXPECT_TRUE(has("ShowText(Мира|hero_girl| Лио! Ты опять опоздал.\n|0|reset)")) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(has("ShowText(Лио|friend| Трижды? Этот колокол молчит со времён моего деда.\n|0|reset)"));
+    EXPECT_TRUE(has("ShowText(Вейла|angel| Я хранила этот свет задолго до смотрителей.\n|0|reset)"));
+    EXPECT_TRUE(has("ShowText(||Последний паром ушёл из Ренской гавани час назад.\n|0|reset)"));
+    EXPECT_EQ(scene->nameEntries, std::vector<std::string>{"Мира"});
+}
+
+TEST_F(SampleBookPlay, AnEnglishRunShowsEveryLineOfTheFirstAnswersRoad) {
+    ASSERT_TRUE(Play(1, engine::SystemLanguage::English));
+    const auto shown = Shown();
+    auto has = [&](const std::string& text) {
+        return std::any_of(shown.begin(), shown.end(), [&](const std::string& call) { return call.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("|hero_girl| At dusk. Bring a lantern."));
+    EXPECT_FALSE(has("Now. It cannot wait."));
+    EXPECT_TRUE(has("Veyla|angel|Keep the letter. It will find the next keeper.|0|"));
+    EXPECT_TRUE(has("|hero_girl| Goodnight, Wren Harbour."));
+}
+
+} // namespace
+} // namespace Quorvane::Talewind::testing
