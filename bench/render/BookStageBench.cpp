@@ -3,6 +3,7 @@
 // engine frame (animation, layout and drawing).
 #include "BookStageScene.h"
 #include "InkStageScene.h"
+#include "DialogueStageScene.h"
 
 #include "assets/Addressables.h"
 #include "engine/Application.h"
@@ -77,6 +78,25 @@ void BM_InkBookStage(benchmark::State& state) {
     assets::Addressables::Shutdown();
 }
 BENCHMARK(BM_InkBookStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+/// The ink stage with the real dialogue panel: the left bubble mid-show (its show stretched, and
+/// half done when the measured frames start, so every frame moves, scales, unfolds and types it) and
+/// its three answer buttons.
+void BM_BookStageDialoguePanel(benchmark::State& state) {
+    if (!Open(state, 1080, 1920)) return;
+    auto scene = std::make_unique<dialoguescene::DialogueStage>();
+    std::string error;
+    if (!dialoguescene::BuildDialogueStage(kCharacters, std::string(HOUSE_BINARY_DIR) + "/bench/dialoguestage", *scene,
+                                           true, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int halfway = int(dialoguescene::kSlowShowSeconds / 2 * 60);
+    for (int i = 0; i < halfway; ++i) engine::Application::Step(1.0 / 60);
+    Run(state);
+    scene.reset();
+    assets::Addressables::Shutdown();
+}
+BENCHMARK(BM_BookStageDialoguePanel)->Unit(benchmark::kMillisecond);
 
 void BM_TwentyCharacters(benchmark::State& state) {
     if (!Open(state, 1080, 1920)) return;

@@ -53,8 +53,9 @@ public:
     void Setup(BookProfileData& bookProfile, DressingRoomController* dressingRoomController, LibBook& libBook,
                LibraryManager& libraryManager);
 
-    /// Makes the named character the current speaker and applies a waiting side.
-    engine::Task<void> SetCurrentCharacterByName(std::string newCharacterName);
+    /// Makes the named character the current speaker and applies a waiting side. Virtual, as the
+    /// dialogue screens are tested against a stage of their own.
+    virtual engine::Task<void> SetCurrentCharacterByName(std::string newCharacterName);
     engine::GameObject* GetCurrentCharacter() const { return currentCharacterSpine.Get(); }
     /// LEFT with no current speaker or one tagged "LeftActor"; RIGHT otherwise.
     CharacterDirection GetCurrentCharacterPos() const;
@@ -69,7 +70,7 @@ public:
     /// Puts silhouette copies of the renderer's materials into its override map.
     static void ChangeShader(skeleton::SkeletonAnimatorRenderer& renderer, const ui::ShaderPtr& shader, engine::Color color);
     /// Re-parents a character handed out under this object, keeping its local placement.
-    void BackCharacter(engine::GameObject* character);
+    virtual void BackCharacter(engine::GameObject* character);
     /// Destroys one loaded character and releases its template. The current speaker is forgotten
     /// when it is the one released.
     void ReleaseCharacter(const std::string& charName);

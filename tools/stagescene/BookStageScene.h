@@ -22,6 +22,9 @@ struct BookStage {
     std::vector<skeleton::SkeletonStateRenderer*> characters;
 };
 
+/// The camera, the location and the two characters, without the dialogue (a display must be open).
+bool BuildStage(const std::string& charactersDir, BookStage& out, std::string& error);
+
 /// Builds the scene in the current engine (a display must be open). `charactersDir` holds
 /// hero_girl/ and hero_guy/; false and `error` set when a character cannot be loaded.
 bool BuildBookStage(const std::string& charactersDir, BookStage& out, std::string& error);

@@ -26,6 +26,8 @@ public:
     static const std::vector<UIBase*>& Windows() { return WindowStack(); }
     /// The top window, or nullptr with an empty stack.
     static UIBase* TopWindow();
+    /// Empties the stack; the windows keep their state.
+    static void ClearWindows() { WindowStack().clear(); }
 
     engine::Event<> OnWindowOpens;
     engine::Event<> OnWindowCloses;
