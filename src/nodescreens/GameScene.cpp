@@ -112,7 +112,7 @@ B* MakeBubble(Transform* parent, const char* name, Vector2 anchorMin, Vector2 an
     bubble->bubbleUnfold = unfold;
     if constexpr (!std::is_same_v<B, UIInfoDialog>) bubble->body = ui::RectOf(body);
     if constexpr (std::is_same_v<B, UICharacterDialog>) {
-        bubble->characterName = Label(body->transform(), "Name", {0.05f, 0.72f}, {0.95f, 0.95f}, 40, kInk);
+        bubble->characterName = Label(go->transform(), "Name", {0.02f, 1.0f}, {0.6f, 1.3f}, 40, kLight);
     }
     BindTap(go->GetComponent<ui::Button>(), static_cast<UITextBubble*>(bubble), &UITextBubble::UI_Close);
     return bubble;

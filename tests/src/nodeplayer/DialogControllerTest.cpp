@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "nodescreens/GameScene.h"
 #include "nodescreens/UITextBubble.h"
+#include "ui/render/Display.h"
 
 #include "support/GameSceneTest.h"
 
@@ -233,6 +234,30 @@ TEST_F(Director, ASideThatCannotBeShownReportsAndShowsNoBubble) {
     errors.clear();
     Say("anna", "Still lost.", 0, CharacterSide::Default); // the same speaker now
     EXPECT_EQ(errors, std::vector<std::string>{"Default not implemented"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Director, TheSpeakerStandsInItsSavedOutfitBesideTheBubble) {
+    SaveBookCharacter& save = Find<PlayerController>("Player")->ProgressBooks().Get(nb).Characters().Get(Character::Item::Of("girl"));
+    save.dresses.Get(0).Set(Characters::CharacterDress::Item("red", Characters::CharacterDress::Layer::Of("wear")));
+    Say("girl", "Shall we?");
+    ASSERT_TRUE(StepUntil([&] { return character->CurrentCharacterItem() == Character::Item::Of("girl"); }));
+    Settle();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ui::Display::Render();
+    ui::Display::SaveFrame((std::filesystem::path(HOUSE_BINARY_DIR) / "dialogue-speaker.png").string());
+    // The bubble in the lower part of the screen, the speaker above it on the left.
+    EXPECT_TRUE(uitest::Near(ui::Display::ReadPixel(270, 80), {247, 242, 230, 255}, 12));
+    int coloured = 0;
+    for (int y = 200; y < 700; y += 10) {
+        for (int x = 20; x < 250; x += 10) {
+            if (!uitest::Near(ui::Display::ReadPixel(x, y), ui::Display::ReadPixel(530, 500), 10)) ++coloured;
+        }
+    }
+    EXPECT_GT(coloured, 40) << "the speaker is drawn on the left";
 }
 
 } // namespace
