@@ -1,5 +1,6 @@
 #include "inkstage/StageTemplates.h"
 
+#include "foundation/utilities/SpriteCollection.h"
 #include "foundation/utilities/TalewindUtils.h"
 #include "inkstage/CharacterStateController.h"
 #include "inkstage/LocationInfoComponent.h"
@@ -116,16 +117,29 @@ void BuildWings(engine::GameObject& root, const json& data, const assets::AssetS
     if (data.contains("picture")) AddPicture(root, data, source, -1);
 }
 
+void BuildSpriteCollection(engine::GameObject& root, const json& data, const assets::AssetSource& source) {
+    auto* collection = root.AddComponent<Nimbrel::Utilities::SpriteCollection>();
+    collection->spriteLabel = data.value("label", "");
+    for (const json& entry : data.value("sprites", json::array())) {
+        auto texture = source.LoadSibling<ui::Texture>(entry.at("picture").get<std::string>());
+        auto sprite = ui::Sprite::Create(texture, {0.5f, 0.5f}, entry.value("pixelsPerUnit", 100.0f));
+        sprite->name = entry.at("name").get<std::string>();
+        collection->sprites.push_back(sprite);
+    }
+    collection->BuildHashes();
+}
+
 } // namespace
 
 void StageTemplates::Register() {
     assets::TemplateBuilders::Register("StageCharacter", &BuildCharacter);
     assets::TemplateBuilders::Register("StageLocation", &BuildLocation);
     assets::TemplateBuilders::Register("StageWings", &BuildWings);
+    assets::TemplateBuilders::Register("SpriteCollection", &BuildSpriteCollection);
 }
 
 void StageTemplates::Unregister() {
-    for (const char* name : {"StageCharacter", "StageLocation", "StageWings"}) assets::TemplateBuilders::Unregister(name);
+    for (const char* name : {"StageCharacter", "StageLocation", "StageWings", "SpriteCollection"}) assets::TemplateBuilders::Unregister(name);
 }
 
 } // namespace Quorvane::Talewind

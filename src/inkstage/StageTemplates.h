@@ -1,11 +1,12 @@
 #pragma once
 // The template builders of the book stage's content, registered by name with the asset system:
-// "StageCharacter", "StageLocation" and "StageWings". Their data is described in this folder's README.
+// "StageCharacter", "StageLocation", "StageWings" and "SpriteCollection" (a book's items atlas).
+// Their data is described in this folder's README.
 namespace Quorvane::Talewind {
 
 class StageTemplates {
 public:
-    /// Registers the three builders (again: replaces them).
+    /// Registers the four builders (again: replaces them).
     static void Register();
     static void Unregister();
 };

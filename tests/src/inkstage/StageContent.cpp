@@ -109,6 +109,10 @@ void StageTest::WriteContent() {
                   Template("StageWings", wings, R"({"controller": "wings.controller.json", "picture": "feather.png"})"));
     }
     WriteFile(stage / "wings_bare.template.json", Template("Plain", "Bare", "{}"));
+    WritePng(stage / "ring.png", 16, 16, {220, 190, 40, 255});
+    WritePng(stage / "letter.png", 24, 16, {240, 240, 230, 255});
+    WriteFile(stage / "items.template.json", Template("SpriteCollection", "Items", R"({"label": "items", "sprites": [
+        {"name": "ring", "picture": "ring.png"}, {"name": "letter", "picture": "letter.png", "pixelsPerUnit": 50}]})"));
     bundletool::BuildBundles(src.path(), out.path());
 }
 

@@ -12,6 +12,7 @@
 //   hall      a location without a pan range
 //   sign      an object without the location marker
 //   wings_red, wings_blue   wings with an animator ("Flap", "Rest");  wings_bare: without one
+//   items     the book's items atlas: sprites "ring" (16x16) and "letter" (24x16, 50 units)
 // The book is number 5; its wardrobe character (number 1) lists skins for leo, kim and mia.
 #include "BookSceneDoubles.h"
 
