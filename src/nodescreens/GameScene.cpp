@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "nodeplayer/AudioTemplates.h"
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/DialogController.h"
 #include "nodeplayer/PlayerController.h"
@@ -316,6 +317,7 @@ void GameScene::SetChoiceWindows(ChoiceWindowsBuilder builder) { ChoiceWindowsSo
 
 void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex) {
     Characters::CharacterTemplates::Register();
+    Audios::RegisterAudioTemplates();
     engine::SceneManager::RegisterScene(kName, kPath, buildIndex,
                                         [config = std::move(config)](engine::Scene&) { Build(config); });
 }
