@@ -10,6 +10,7 @@
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UICharacteristicPanel.h"
 #include "inkstage/UIGameplay.h"
+#include "inkstage/UIItemPopups.h"
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIDialogueTapEventFilter.h"
@@ -446,6 +447,58 @@ void BuildChapterLoading(GameObject& root, const nlohmann::json&) {
     view->gameObject()->SetActive(false);
 }
 
+// ---- Item popups --------------------------------------------------------------------------------
+
+/// The dimming backdrop over the whole canvas (it takes the taps) and the popup's card on it.
+ui::RectTransform* PopupCard(ui::RectTransform* area, engine::ObjectRef<GameObject>& view, engine::ObjectRef<ui::Image>& backdrop) {
+    ui::RectTransform* shade = Stretch(area, "View");
+    ui::Image* dim = Panel(shade, Color{0, 0, 0, 0.7f}, false);
+    dim->raycastTarget = true;
+    backdrop = dim;
+    view = shade->gameObject();
+    return Rect(shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1200});
+}
+
+void BuildGiveItem(GameObject& root, const nlohmann::json& data) {
+    ui::RectTransform* area = FullArea(root);
+    auto* popup = root.AddComponent<UIDialogueGiveItem>();
+    popup->delay = data.value("delay", 0.2f);
+    ui::RectTransform* card = PopupCard(area, popup->view, popup->viewImage);
+    ui::RectTransform* header = Rect(card, "ItemTitle", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 110});
+    Panel(header, palette::Title);
+    popup->itemTitle = header->gameObject();
+    ui::RectTransform* plate = Rect(card, "Substrate", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {560, 560});
+    popup->itemSubstrate = Panel(plate, palette::Paper);
+    ui::Image* icon = Panel(Rect(card, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {420, 420}), Color{1, 1, 1, 1}, false);
+    icon->preserveAspect = true;
+    popup->itemIcon = icon;
+    popup->text = Label(Rect(card, "Name", {0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-80, 110}), 54, palette::Light,
+                        ui::TextAnchor::MiddleCenter);
+    popup->okBtn = TextButton(Rect(card, "Ok", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {360, 130}), "OK", 48, palette::Answer);
+    popup->view->SetActive(false);
+}
+
+void BuildShowItem(GameObject& root, const nlohmann::json& data) {
+    ui::RectTransform* area = FullArea(root);
+    auto* popup = root.AddComponent<UIDialogueShowItem>();
+    popup->delay = data.value("delay", 0.2f);
+    ui::RectTransform* card = PopupCard(area, popup->view, popup->viewImage);
+    popup->title = Label(Rect(card, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 110}), 56, palette::Light,
+                         ui::TextAnchor::MiddleCenter);
+    ui::Image* icon = Panel(Rect(card, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {560, 560}), Color{1, 1, 1, 1}, false);
+    icon->preserveAspect = true;
+    popup->itemIcon = icon;
+    popup->description = Label(Rect(card, "Description", {0, 0}, {1, 0}, {0.5f, 0}, {0, 230}, {-100, 240}), 40,
+                               palette::Light, ui::TextAnchor::MiddleCenter);
+    ui::RectTransform* back = Rect(card, "TimerBack", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {320, 90});
+    Panel(back, palette::Dim);
+    popup->timerBack = back->gameObject();
+    popup->timer = Label(Stretch(back, "Timer", 6), 44, palette::Crystal, ui::TextAnchor::MiddleCenter);
+    popup->okBtn = TextButton(Rect(card, "Ok", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {360, 130}), "OK", 48, palette::Answer);
+    back->gameObject()->SetActive(false);
+    popup->view->SetActive(false);
+}
+
 void RegisterAll() {
     Builders()["UIDialogueBubble"] = BuildBubble;
     Builders()["ResponceButton"] = BuildAnswer;
@@ -457,6 +510,8 @@ void RegisterAll() {
     Builders()["UICoverLoading"] = BuildCover;
     Builders()["UICoverLoadingAnimated"] = BuildAnimatedCover;
     Builders()["UIChapterLoading"] = BuildChapterLoading;
+    Builders()["UIDialogueGiveItem"] = BuildGiveItem;
+    Builders()["UIDialogueShowItem"] = BuildShowItem;
 }
 
 } // namespace

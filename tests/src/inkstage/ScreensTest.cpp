@@ -1,5 +1,5 @@
 // The book-parameter strip, the gameplay window, the name entry and the chapter loading screen from
-// their registered layouts on the 1080x1920 canvas.
+// their registered layouts on the 1080x1920 canvas; the two item popups.
 #include "content/localisation/LocalizationPackage.h"
 #include "di/DiContainer.h"
 #include "foundation/ui/UIPopup.h"
@@ -8,6 +8,7 @@
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UICharacteristicPanel.h"
 #include "inkstage/UIGameplay.h"
+#include "inkstage/UIItemPopups.h"
 #include "support/EngineTest.h"
 #include "ui/Canvas.h"
 
@@ -285,6 +286,133 @@ TEST_F(ChapterLoadingTest, TheHomeButtonAsksToLeave) {
     Show(0.2f, 100);
     Click(screen->homeButton.Get());
     EXPECT_EQ(exits, 1);
+}
+
+// ---- Item popups ----------------------------------------------------------------------------------
+
+class ItemPopupsTest : public ScreensTest {
+protected:
+    /// Steps frames of 1/60 s until `done` holds, at most `seconds`; false when it never did.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (int i = 0; i < int(seconds * 60) && !done(); ++i) Step();
+        return done();
+    }
+    UIDialogueShowItem* ShowItem() {
+        auto* popup = Screen<UIDialogueShowItem>("UIDialogueShowItem");
+        popup->gameObject()->SetActive(true);
+        popup->OkPressed.Subscribe([this] { ++closed; }).AddTo(subscriptions);
+        return popup;
+    }
+    void TearDown() override {
+        subscriptions.Dispose();
+        ScreensTest::TearDown();
+    }
+    static bool Active(const engine::ObjectRef<engine::GameObject>& object) { return object->activeSelf(); }
+    static float Scale(engine::Component* c) { return c->transform()->localScale.x; }
+
+    ui::SpritePtr sprite = ui::Sprite::Create(ui::Texture::Solid(8, 8, {255, 255, 255, 255}));
+    int closed = 0;
+    rx::CompositeDisposable subscriptions;
+};
+
+TEST_F(ItemPopupsTest, ACountdownShowsEachSecondAndClosesWhenItRunsOut) {
+    UIDialogueShowItem* popup = ShowItem();
+    popup->Show.Execute({"Letter", "From the lighthouse", 3, sprite});
+    EXPECT_TRUE(Active(popup->view));
+    EXPECT_FALSE(Active(popup->timerBack)) << "no countdown plate before the popup is in";
+    EXPECT_EQ(popup->title->text(), "Letter");
+    EXPECT_EQ(popup->description->text(), "From the lighthouse");
+    EXPECT_EQ(popup->itemIcon->sprite(), sprite);
+    EXPECT_FLOAT_EQ(Scale(popup->okBtn.Get()), 0);
+    ASSERT_TRUE(StepUntil([&] { return Active(popup->timerBack); }));
+    EXPECT_FLOAT_EQ(Scale(popup->okBtn.Get()), 1);
+    for (const char* shown : {"00:00:03", "00:00:02", "00:00:01"}) {
+        EXPECT_EQ(popup->timer->text(), shown);
+        EXPECT_EQ(closed, 0);
+        StepSeconds(1);
+    }
+    Step();
+    EXPECT_EQ(closed, 1) << "closes 3 s after the countdown started";
+    EXPECT_FALSE(Active(popup->view));
+    StepSeconds(3);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ItemPopupsTest, CountdownTimesAreHoursMinutesAndSeconds) {
+    for (auto [seconds, text] : {std::pair{3725, "01:02:05"}, {59, "00:00:59"}, {3600, "01:00:00"}, {0, "00:00:00"}}) {
+        EXPECT_EQ(UIDialogueShowItem::FormatTime(seconds), text) << seconds;
+    }
+    UIDialogueShowItem* popup = ShowItem();
+    popup->Show.Execute({"Map", "", 3725, sprite});
+    ASSERT_TRUE(StepUntil([&] { return Active(popup->timerBack); }));
+    EXPECT_EQ(popup->timer->text(), "01:02:05");
+}
+
+TEST_F(ItemPopupsTest, WithoutSecondsItWaitsForOkAndANegativeCountClosesOnceIn) {
+    UIDialogueShowItem* popup = ShowItem();
+    popup->Show.Execute({"Letter", "", 0, sprite});
+    StepSeconds(5);
+    EXPECT_FALSE(Active(popup->timerBack));
+    EXPECT_TRUE(Active(popup->view));
+    EXPECT_EQ(closed, 0);
+    Click(popup->okBtn.Get());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Active(popup->view));
+
+    popup->Show.Execute({"Letter", "", -4, sprite});
+    ASSERT_TRUE(StepUntil([&] { return closed == 2; }));
+    EXPECT_FLOAT_EQ(Scale(popup->okBtn.Get()), 1) << "closes when the in-animation ends";
+    EXPECT_FALSE(Active(popup->view));
+}
+
+TEST_F(ItemPopupsTest, OkDuringACountdownClosesOnce) {
+    UIDialogueShowItem* popup = ShowItem();
+    popup->Show.Execute({"Letter", "", 2, sprite});
+    ASSERT_TRUE(StepUntil([&] { return Active(popup->timerBack); }));
+    Click(popup->okBtn.Get());
+    EXPECT_EQ(closed, 1);
+    StepSeconds(4);
+    EXPECT_EQ(closed, 1) << "the countdown stopped";
+}
+
+TEST_F(ItemPopupsTest, TheGiveItemPopupShowsTheTitleSpinsTheIconInAndClosesOnOk) {
+    auto* popup = Screen<UIDialogueGiveItem>("UIDialogueGiveItem");
+    popup->gameObject()->SetActive(true);
+    popup->OkPressed.Subscribe([this] { ++closed; }).AddTo(subscriptions);
+    popup->Show.Execute({"Silver ring", "A ring from the sea", sprite});
+    EXPECT_TRUE(Active(popup->view));
+    EXPECT_EQ(popup->text->text(), "Silver ring") << "only the title is shown";
+    EXPECT_EQ(popup->itemIcon->sprite(), sprite);
+    EXPECT_FLOAT_EQ(popup->viewImage->color.a, 0);
+    for (engine::Component* part : {(engine::Component*)popup->itemIcon.Get(), (engine::Component*)popup->itemSubstrate.Get(),
+                                    (engine::Component*)popup->text.Get(), (engine::Component*)popup->okBtn.Get()}) {
+        EXPECT_FLOAT_EQ(Scale(part), 0);
+    }
+    StepSeconds(1.6);
+    EXPECT_NEAR(popup->viewImage->color.a, 0.7f, 1e-3);
+    EXPECT_GT(Scale(popup->itemSubstrate.Get()), 0);
+    EXPECT_FLOAT_EQ(Scale(popup->okBtn.Get()), 0) << "the name and OK wait for the icon";
+    ASSERT_TRUE(StepUntil([&] { return Scale(popup->okBtn.Get()) == 1; }));
+    EXPECT_FLOAT_EQ(Scale(popup->text.Get()), 1);
+    EXPECT_FLOAT_EQ(popup->itemTitle->transform()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(Scale(popup->itemSubstrate.Get()), 1);
+    Click(popup->okBtn.Get());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Active(popup->view));
+}
+
+TEST_F(ItemPopupsTest, AnEnabledPopupIsTheOnlyWindowAndDisablingEmptiesTheStack) {
+    auto* gameplay = Screen<UIGameplay>("UIGameplay");
+    gameplay->gameObject()->SetActive(true);
+    ASSERT_EQ(Common::UI::UIBase::Windows().size(), 1u);
+    for (const char* name : {"UIDialogueGiveItem", "UIDialogueShowItem"}) {
+        engine::GameObject* root = InkStageViews::Build(name, canvas->transform());
+        root->SetActive(true);
+        ASSERT_EQ(Common::UI::UIBase::Windows().size(), 1u) << name;
+        EXPECT_EQ(Common::UI::UIBase::Windows()[0]->gameObject(), root) << name;
+        root->SetActive(false);
+        EXPECT_TRUE(Common::UI::UIBase::Windows().empty()) << name;
+    }
 }
 
 } // namespace
