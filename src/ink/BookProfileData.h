@@ -194,14 +194,10 @@ struct BookProfileData {
     void WriteWrittenOnly(J& json) const {
         RecordJson::AddMember(json, "ChapterIdx") = ChapterIdx();
     }
-    /// The record as a member of another JSON document (any nlohmann-json type); reading throws
-    /// RecordJson::ReadError.
-    template <class J>
-    void WriteJson(J& json) const {
-        RecordJson::WriteRecord(json, *this);
-    }
-    template <class J>
-    void ReadJson(const J& json) {
+    /// The record as a member of another JSON document; reading throws RecordJson::ReadError and then
+    /// leaves the record as it was.
+    void WriteJson(RecordJson::Json& json) const { RecordJson::WriteRecord(json, *this); }
+    void ReadJson(const RecordJson::Json& json) {
         BookProfileData read;
         RecordJson::ReadRecord(json, read);
         *this = std::move(read);

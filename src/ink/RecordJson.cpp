@@ -1,113 +1,53 @@
 #include "ink/RecordJson.h"
 
-#include "base/Utf8.h"
+namespace Nimbrel::Utilities {
 
-#include <cstdio>
+using Quorvane::Talewind::InkListValue;
+using Quorvane::Talewind::InkVariableValue;
 
-namespace Quorvane::Talewind::RecordJson {
-
-namespace {
-
-void AppendNumber(std::string& out, double number) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    const std::string_view digits(buffer, end - buffer);
-    const size_t exponent = digits.find('e');
-    const std::string_view mantissa = digits.substr(0, exponent);
-    out += mantissa;
-    if (mantissa.find('.') == std::string_view::npos) out += ".0";
-    if (exponent != std::string_view::npos) out += digits.substr(exponent);
+void JsonForm<InkVariableValue>::Write(Json& json, const InkVariableValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, InkListValue>) {
+                json = Json::object();
+                JsonIO::Write(JsonIO::AddMember(json, "list"), v.items);
+                if (v.items.empty() && !v.origins.empty()) JsonIO::Write(JsonIO::AddMember(json, "origins"), v.origins);
+            } else if constexpr (std::is_same_v<V, double>) {
+                json = JsonIO::NumberToJson(v);
+            } else {
+                json = v;
+            }
+        },
+        value);
 }
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
-
-void AppendEscaped(std::string& out, char32_t cp) {
-    switch (cp) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    default: break;
-    }
-    if (cp < 0x20) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(cp));
-        out += buffer;
+void JsonForm<InkVariableValue>::Read(const Json& json, InkVariableValue& value) {
+    if (json.is_boolean()) {
+        value = json.get<bool>();
+    } else if (json.is_number_unsigned()) {
+        auto u = json.get<uint64_t>();
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            value = static_cast<int64_t>(u);
+        } else {
+            value = static_cast<double>(u);
+        }
+    } else if (json.is_number_integer()) {
+        value = json.get<int64_t>();
+    } else if (json.is_number_float()) {
+        value = json.get<double>();
+    } else if (json.is_string()) {
+        value = json.get<std::string>();
+    } else if (json.is_object()) {
+        auto list = json.find("list");
+        if (list == json.end() || !list->is_object()) JsonIO::Expected("an ink list value", "an object without \"list\"");
+        InkListValue read;
+        JsonIO::Read(*list, read.items);
+        if (auto origins = json.find("origins"); origins != json.end()) JsonIO::Read(*origins, read.origins);
+        value = std::move(read);
     } else {
-        base::Utf8::Append(out, cp);
+        JsonIO::Mismatch("an ink variable value", json);
     }
 }
 
-void AppendString(std::string& out, const std::string& text) {
-    out += '"';
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t plain = pos;
-        while (plain < text.size() && !NeedsEscape(static_cast<unsigned char>(text[plain]))) ++plain;
-        out.append(text, pos, plain - pos);
-        pos = plain;
-        if (pos >= text.size()) break;
-        char32_t cp = 0;
-        base::Utf8::Next(text, pos, cp);  // a bad byte comes back as U+FFFD
-        AppendEscaped(out, cp);
-    }
-    out += '"';
-}
-
-void AppendValue(std::string& out, const Json& json) {
-    switch (json.type()) {
-    case Json::value_t::object: {
-        out += '{';
-        bool first = true;
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (!first) out += ',';
-            first = false;
-            AppendString(out, it.key());
-            out += ':';
-            AppendValue(out, it.value());
-        }
-        out += '}';
-        break;
-    }
-    case Json::value_t::array: {
-        out += '[';
-        bool first = true;
-        for (const auto& element : json) {
-            if (!first) out += ',';
-            first = false;
-            AppendValue(out, element);
-        }
-        out += ']';
-        break;
-    }
-    case Json::value_t::string: AppendString(out, json.get_ref<const std::string&>()); break;
-    case Json::value_t::boolean: out += json.get<bool>() ? "true" : "false"; break;
-    case Json::value_t::number_integer: out += std::to_string(json.get<int64_t>()); break;
-    case Json::value_t::number_unsigned: out += std::to_string(json.get<uint64_t>()); break;
-    case Json::value_t::number_float: AppendNumber(out, FiniteNumber(json.get<double>())); break;
-    case Json::value_t::null:
-    case Json::value_t::binary:
-    case Json::value_t::discarded: out += "null"; break;
-    }
-}
-
-} // namespace
-
-std::string Text(const Json& json) {
-    std::string out;
-    AppendValue(out, json);
-    return out;
-}
-
-Json Parse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        throw ReadError(std::string("not JSON: ") + e.what());
-    }
-}
-
-} // namespace Quorvane::Talewind::RecordJson
+} // namespace Nimbrel::Utilities

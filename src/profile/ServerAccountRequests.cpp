@@ -4,8 +4,6 @@
 
 #include "foundation/utilities/JsonIO.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Talewind {
 
 using namespace ServerControllerDetail;
@@ -17,7 +15,7 @@ namespace {
 BodyCallback ReadLogin(std::string url, ServerController::Completion<const std::string&> onComplete, Failure onError) {
     return [url = std::move(url), onComplete = std::move(onComplete), onError = std::move(onError)](const std::string& body) {
         ServerController::LoginResponse reply;
-        nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+        const auto parsed = Nimbrel::Utilities::Json::parse(body, nullptr, false);
         bool read = parsed.is_object();
         if (read) {
             try {

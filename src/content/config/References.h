@@ -33,14 +33,8 @@ template <class Tag>
 struct NamedReference {
     std::string name;
     bool IsSet() const { return !name.empty(); }
-    void WriteJson(nlohmann::json& j) const { j = name; }
-    void ReadJson(const nlohmann::json& j) {
-        if (j.is_null()) {
-            name.clear();
-        } else {
-            Nimbrel::Utilities::JsonIO::Read(j, name);
-        }
-    }
+    void WriteJson(Nimbrel::Utilities::Json& j) const { j = name; }
+    void ReadJson(const Nimbrel::Utilities::Json& j) { Nimbrel::Utilities::JsonIO::Read(j, name); }
     friend bool operator==(const NamedReference&, const NamedReference&) = default;
 };
 
@@ -63,20 +57,16 @@ struct ConfigRef {
     T& operator*() const { return *asset; }
     explicit operator bool() const { return asset != nullptr; }
 
-    void WriteJson(nlohmann::json& j) const {
+    void WriteJson(Nimbrel::Utilities::Json& j) const {
         if (path.empty()) {
             j = nullptr;
         } else {
             j = path;
         }
     }
-    void ReadJson(const nlohmann::json& j) {
+    void ReadJson(const Nimbrel::Utilities::Json& j) {
         asset.reset();
-        if (j.is_null()) {
-            path.clear();
-        } else {
-            Nimbrel::Utilities::JsonIO::Read(j, path);
-        }
+        Nimbrel::Utilities::JsonIO::Read(j, path);
     }
 };
 

@@ -25,12 +25,13 @@ DressItems& SaveBookCharacterDresses::Get(int32_t chapterIndex) {
     return values[chapterIndex];
 }
 
-void SaveBookCharacterSaveDresses::WriteJson(nlohmann::json& j) const {
+void SaveBookCharacterSaveDresses::WriteJson(Nimbrel::Utilities::Json& j) const {
     saveDressesData = Nimbrel::Utilities::Utils::SerializeToJson(saveDresses);
-    j = nlohmann::json{{"saveDressesData", saveDressesData}};
+    j = Nimbrel::Utilities::Json::object();
+    Nimbrel::Utilities::JsonIO::AddMember(j, "saveDressesData") = saveDressesData;
 }
 
-void SaveBookCharacterSaveDresses::ReadJson(const nlohmann::json& j) {
+void SaveBookCharacterSaveDresses::ReadJson(const Nimbrel::Utilities::Json& j) {
     if (!j.is_object()) Nimbrel::Utilities::JsonIO::Mismatch("an object", j);
     saveDressesData.clear();
     if (auto it = j.find("saveDressesData"); it != j.end() && !it->is_null()) {

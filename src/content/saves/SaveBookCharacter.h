@@ -102,8 +102,8 @@ public:
 
     /// The text last written or read.
     const std::string& SaveDressesData() const { return saveDressesData; }
-    void WriteJson(nlohmann::json& j) const;
-    void ReadJson(const nlohmann::json& j);
+    void WriteJson(Nimbrel::Utilities::Json& j) const;
+    void ReadJson(const Nimbrel::Utilities::Json& j);
 
 private:
     mutable std::string saveDressesData;

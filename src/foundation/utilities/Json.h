@@ -1,12 +1,11 @@
 #pragma once
 // JSON text of records and values, the way the engine's JSON utility reads and writes it: members named
-// by each record's field table (Record.h), missing members left at their defaults. Readers never throw:
-// malformed text is logged as a warning and reported through false or the caller's default.
+// and ordered by each record's field table (Record.h, JsonIO.h), missing members left at their defaults.
+// Readers never throw: malformed text is logged as a warning and reported through false or the caller's
+// default.
 #include "engine/Debug.h"
 #include "foundation/utilities/ExceptionText.h"
 #include "foundation/utilities/JsonIO.h"
-
-#include <nlohmann/json.hpp>
 
 #include <exception>
 #include <memory>
@@ -16,13 +15,16 @@
 namespace Nimbrel::Utilities::Utils {
 
 namespace detail {
-/// Parses and converts; throws on malformed text or a value that does not fit T.
+/// Parses and converts; throws on malformed text or a value that does not fit T. The literal null is
+/// no T (a pointer reads it as no object).
 template <class T>
 void ParseJsonInto(std::string_view json, T& out) {
-    nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end());
+    const Json parsed = JsonIO::Parse(json);
+    if constexpr (!IsSharedPtr<T>::value) {
+        if (parsed.is_null()) JsonIO::Mismatch("a value", parsed);
+    }
     JsonIO::Read(parsed, out);
 }
-std::string DumpJson(const nlohmann::json& j, bool prettyPrint);
 } // namespace detail
 
 /// The JSON text of `obj`: indented by four blanks when prettyPrint, compact otherwise.
@@ -31,9 +33,9 @@ template <class T>
     requires(!std::is_pointer_v<T>)
 std::string SerializeToJson(const T& obj, bool prettyPrint = false) {
     try {
-        nlohmann::json j;
+        Json j;
         JsonIO::Write(j, obj);
-        return detail::DumpJson(j, prettyPrint);
+        return JsonIO::Text(j, prettyPrint ? 4 : -1);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(ExceptionText(e));
         return "";

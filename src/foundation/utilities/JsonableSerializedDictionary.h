@@ -15,16 +15,18 @@ class JsonableSerializedDictionary : public SerializedDictionary<TKey, TValue, H
 public:
     using Base::Base;
 
-    void WriteJson(nlohmann::json& j) const {
-        nlohmann::json keys = nlohmann::json::array(), values = nlohmann::json::array();
+    void WriteJson(Json& j) const {
+        Json keys = Json::array(), values = Json::array();
         for (const auto& [key, value] : *this) {
             keys.push_back(Utils::SerializeToJson(key, false));
             values.push_back(Utils::SerializeToJson(value, false));
         }
-        j = nlohmann::json{{"keyData", std::move(keys)}, {"valueData", std::move(values)}};
+        j = Json::object();
+        JsonIO::AddMember(j, "keyData") = std::move(keys);
+        JsonIO::AddMember(j, "valueData") = std::move(values);
     }
 
-    void ReadJson(const nlohmann::json& j) {
+    void ReadJson(const Json& j) {
         if (!j.is_object()) JsonIO::Mismatch("an object", j);
         std::vector<std::string> keys, values;
         if (auto it = j.find("keyData"); it != j.end() && !it->is_null()) JsonIO::Read(*it, keys);

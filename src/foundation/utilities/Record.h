@@ -17,6 +17,9 @@
 
 namespace Nimbrel::Utilities {
 
+/// The JSON value of every stored form: objects keep their members in the order written or read.
+using Json = nlohmann::ordered_json;
+
 /// One stored field: its name in the stored forms and the member it is kept in.
 template <class C, class M>
 struct FieldInfo {
@@ -58,8 +61,8 @@ constexpr void ForEachField(Fn&& fn) {
 }
 
 namespace JsonIO {
-template <class T> void Write(nlohmann::json& j, const T& value);
-template <class T> void Read(const nlohmann::json& j, T& value);
+template <class T> void Write(Json& j, const T& value);
+template <class T> void Read(const Json& j, T& value);
 } // namespace JsonIO
 
 } // namespace Nimbrel::Utilities
@@ -81,10 +84,10 @@ template <class T> void Read(const nlohmann::json& j, T& value);
 
 /// to_json / from_json for nlohmann, over the record's table.
 #define NIMBREL_JSON_HOOKS(Type)                                                                      \
-    [[maybe_unused]] friend void to_json(nlohmann::json& j, const Type& v) {                         \
+    [[maybe_unused]] friend void to_json(::Nimbrel::Utilities::Json& j, const Type& v) {             \
         ::Nimbrel::Utilities::JsonIO::Write(j, v);                                                    \
     }                                                                                                 \
-    [[maybe_unused]] friend void from_json(const nlohmann::json& j, Type& v) {                       \
+    [[maybe_unused]] friend void from_json(const ::Nimbrel::Utilities::Json& j, Type& v) {           \
         ::Nimbrel::Utilities::JsonIO::Read(j, v);                                                     \
     }
 

@@ -6,8 +6,6 @@
 #include "foundation/utilities/ExceptionText.h"
 #include "foundation/utilities/JsonIO.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string_view>
 
 namespace Quorvane::Talewind::Utils {
@@ -38,7 +36,7 @@ private:
     static Outcome Read(std::string_view json, T& result) {
         result = T{};
         try {
-            nlohmann::json parsed;
+            Nimbrel::Utilities::Json parsed;
             if (!Parse(json, parsed)) return Outcome::NoObject;
             T read{};
             Nimbrel::Utilities::JsonIO::Read(parsed, read);
@@ -56,7 +54,7 @@ private:
     }
 
     /// False for text that holds no object (blank or null); throws on malformed text.
-    static bool Parse(std::string_view json, nlohmann::json& out);
+    static bool Parse(std::string_view json, Nimbrel::Utilities::Json& out);
 
     template <class T>
     static T New() {

@@ -4,12 +4,13 @@
 
 namespace Nimbrel::Utilities {
 
-void SerializedDateTime::WriteJson(nlohmann::json& j) const {
+void SerializedDateTime::WriteJson(Json& j) const {
     valueData = value.ToString(DateFormat);
-    j = nlohmann::json{{"valueData", valueData}};
+    j = Json::object();
+    JsonIO::AddMember(j, "valueData") = valueData;
 }
 
-void SerializedDateTime::ReadJson(const nlohmann::json& j) {
+void SerializedDateTime::ReadJson(const Json& j) {
     if (!j.is_object()) JsonIO::Mismatch("an object", j);
     auto it = j.find("valueData");
     valueData = it != j.end() && it->is_string() ? it->get<std::string>() : std::string();

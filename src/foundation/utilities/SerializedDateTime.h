@@ -4,8 +4,6 @@
 #include "base/DateTime.h"
 #include "foundation/utilities/Record.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -30,15 +28,15 @@ public:
     const std::string& ValueData() const { return valueData; }
 
     /// Before a write: valueData = value in DateFormat; the object {"valueData": text}.
-    void WriteJson(nlohmann::json& j) const;
+    void WriteJson(Json& j) const;
     /// After a read: value = valueData parsed; a text that is no date gives the minimum date-time.
-    void ReadJson(const nlohmann::json& j);
+    void ReadJson(const Json& j);
 
     /// The deep copy carries the date-time only.
     static constexpr auto BinaryFields() { return std::make_tuple(Field("value", &SerializedDateTime::value)); }
 
-    friend void to_json(nlohmann::json& j, const SerializedDateTime& v) { v.WriteJson(j); }
-    friend void from_json(const nlohmann::json& j, SerializedDateTime& v) { v.ReadJson(j); }
+    friend void to_json(Json& j, const SerializedDateTime& v) { v.WriteJson(j); }
+    friend void from_json(const Json& j, SerializedDateTime& v) { v.ReadJson(j); }
 
 private:
     mutable std::string valueData;

@@ -173,16 +173,18 @@ public:
     }
 
     /// {"keyData":[keys...],"valueData":[values...]} in iteration order.
-    void WriteJson(nlohmann::json& j) const {
-        nlohmann::json keys = nlohmann::json::array(), values = nlohmann::json::array();
+    void WriteJson(Json& j) const {
+        Json keys = Json::array(), values = Json::array();
         for (const auto& [key, value] : *this) {
             JsonIO::Write(keys.emplace_back(), key);
             JsonIO::Write(values.emplace_back(), value);
         }
-        j = nlohmann::json{{"keyData", std::move(keys)}, {"valueData", std::move(values)}};
+        j = Json::object();
+        JsonIO::AddMember(j, "keyData") = std::move(keys);
+        JsonIO::AddMember(j, "valueData") = std::move(values);
     }
     /// Empties the map, then sets key i to value i while both lists have an element i.
-    void ReadJson(const nlohmann::json& j) {
+    void ReadJson(const Json& j) {
         if (!j.is_object()) JsonIO::Mismatch("an object", j);
         SerializedDictionary read;
         auto keys = j.find("keyData"), values = j.find("valueData");
@@ -229,6 +231,6 @@ concept SerializedDictionaryType = requires { typename T::is_serialized_dictiona
 // Derived map classes are stored through their dictionary form, not as JSON objects of pairs.
 template <class T>
 struct nlohmann::adl_serializer<T, std::enable_if_t<Nimbrel::Utilities::SerializedDictionaryType<T>>> {
-    static void to_json(nlohmann::json& j, const T& value) { value.WriteJson(j); }
-    static void from_json(const nlohmann::json& j, T& value) { value.ReadJson(j); }
+    static void to_json(Nimbrel::Utilities::Json& j, const T& value) { value.WriteJson(j); }
+    static void from_json(const Nimbrel::Utilities::Json& j, T& value) { value.ReadJson(j); }
 };

@@ -158,12 +158,8 @@ template <class Kind, class KindType>
 struct KindField {
     std::optional<Kind> value;
 
-    template <class J>
-    void ToJsonValue(J& json) const {
-        RecordJson::Write(json, value);
-    }
-    template <class J>
-    void FromJsonValue(const J& json) {
+    void WriteJson(RecordJson::Json& json) const { RecordJson::Write(json, value); }
+    void ReadJson(const RecordJson::Json& json) {
         if (!json.is_object()) RecordJson::Mismatch("an object", json.type_name());
         const Kind kind;
         KindType named = kind.type;

@@ -206,6 +206,29 @@ TEST_F(SaveModel, SaveBooksRoundTripsToTheSameText) {
     EXPECT_EQ(Utils::SerializeToJson(copy), json);
 }
 
+TEST_F(SaveModel, RecordsAreWrittenWithTheirMembersInFieldOrder) {
+    const auto names = [](const std::string& json) {
+        std::vector<std::string> out;
+        const Nimbrel::Utilities::Json parsed = Nimbrel::Utilities::JsonIO::Parse(json);
+        for (const auto& [name, value] : parsed.items()) out.push_back(name);
+        return out;
+    };
+    EXPECT_EQ(names(Utils::SerializeToJson(SaveBookInfo())),
+              (std::vector<std::string>{"send", "modify", "bookFirstEntrance", "language", "currentChapterIndex",
+                                        "isComingSoon", "rating", "readTime", "availableChapters", "showReward", "reward",
+                                        "isAdultRatePassed"}));
+    EXPECT_EQ(names(Utils::SerializeToJson(SaveBookVariables())),
+              (std::vector<std::string>{"boolVariables", "intVariables", "floatVariables", "stringVariables"}));
+    EXPECT_EQ(names(Utils::SerializeToJson(SaveBooks())), (std::vector<std::string>{"bookInfos", "books", "currentBookItem"}));
+
+    // A text stored with the members in another order reads the same.
+    SaveBookInfo info;
+    ASSERT_TRUE(Utils::TryDeserializeFromJson(R"({"reward":3,"language":27,"send":{"valueData":"2026-01-02 03:04:05"}})", info));
+    EXPECT_EQ(info.reward, 3);
+    EXPECT_EQ(static_cast<int>(info.language), 27);
+    EXPECT_EQ(info.send.value, base::DateTime(2026, 1, 2, 3, 4, 5));
+}
+
 TEST_F(SaveModel, UnreadableNamedSetsReadAsNone) {
     SaveBookCharacterSaveDresses sets;
     for (const char* text : {R"({"saveDressesData":""})", R"({"saveDressesData":"{not json"})"}) {

@@ -24,10 +24,9 @@ TEST_F(JsonTest, WritesFieldsInTableOrderAndReadsThemBack) {
     s.position = {1, 2.5f, -3};
     s.first = std::make_shared<Key>(Key{"k1"});
     std::string json = Utils::SerializeToJson(s);
-    EXPECT_EQ(json.substr(0, 50), R"({"count":-3,"first":{"id":"k1"},"flag":true,"mood")");
-    EXPECT_NE(json.find(R"("ratio":0.1,)"), std::string::npos) << json;
-    EXPECT_NE(json.find(R"("position":{"x":1.0,"y":2.5,"z":-3.0})"), std::string::npos) << json;
-    EXPECT_NE(json.find(R"("second":null)"), std::string::npos) << json;
+    EXPECT_EQ(json, R"({"count":-3,"ratio":0.1,"flag":true,"text":"default","mood":5,"numbers":[1,2],)"
+                    R"("position":{"x":1.0,"y":2.5,"z":-3.0},"tint":{"r":0.0,"g":0.0,"b":0.0,"a":1.0},)"
+                    R"("first":{"id":"k1"},"second":null,"when":{"valueData":"001-01-01 00:00:00"}})");
     EXPECT_EQ(json.find("notStored"), std::string::npos);
 
     Sample back = Utils::DeserializeFromJson<Sample>(json);
@@ -66,8 +65,8 @@ TEST_F(JsonTest, PrettyPrintIndentsAndNoObjectGivesEmptyText) {
 }
 
 TEST_F(JsonTest, MissingAndNullMembersKeepTheirDefaults) {
-    Sample s = Utils::DeserializeFromJson<Sample>(R"({"count":2,"text":null,"unknown":[1,2,3]})");
-    EXPECT_EQ(s.count, 2);
+    Sample s = Utils::DeserializeFromJson<Sample>(R"({"count":2.0,"text":null,"unknown":[1,2,3]})");
+    EXPECT_EQ(s.count, 2) << "a whole number written with a decimal point";
     EXPECT_EQ(s.text, "default");
     EXPECT_FLOAT_EQ(s.ratio, 0.5f);
     EXPECT_EQ(Warnings(), 0u);
@@ -89,6 +88,7 @@ TEST_F(JsonTest, BadInputGivesTheDefaultAndAtMostOneWarning) {
         {"wrong kind", R"({"count":"seven"})", 1},
         {"out of range", R"({"count":1e300})", 1},
         {"too big for int", R"({"count":4294967296})", 1},
+        {"fraction into int", R"({"count":2.5})", 1},
         {"too big for float", R"({"count":3,"ratio":1e300})", 1},
         {"negative into list of int", R"({"numbers":[1,"x"]})", 1},
         {"invalid utf-8", "{\"text\":\"\xff\"}", 1},

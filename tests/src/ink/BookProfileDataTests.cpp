@@ -218,17 +218,17 @@ TEST_F(BookProfileDataTest, RecordEmbedsInAnotherDocument) {
     profile.bookID = 4;
     profile.parameters["trust"] = 3;
     profile.equipment = Equipment();
-    nlohmann::json outer;
+    RecordJson::Json outer;
     profile.WriteJson(outer["book"]);
     BookProfileData back;
     back.ReadJson(outer["book"]);
     EXPECT_EQ(back, profile);
-    EXPECT_THROW(back.ReadJson(nlohmann::json{{"bookID", "x"}}), RecordJson::ReadError);
+    EXPECT_THROW(back.ReadJson(RecordJson::Json{{"bookID", "x"}}), RecordJson::ReadError);
     EXPECT_EQ(back, profile);
 
     // The utilities' JSON form takes the record's own form for it.
     std::vector<BookProfileData> books{profile};
-    nlohmann::json list;
+    RecordJson::Json list;
     Nimbrel::Utilities::JsonIO::Write(list, books);
     std::vector<BookProfileData> booksBack;
     Nimbrel::Utilities::JsonIO::Read(list, booksBack);
