@@ -25,14 +25,12 @@ using Harrowby_::Fizzick::Extensions::TimeSpanExtension;
 
 namespace {
 
-// Completes on the command's next execution.
+// Completes on the command's next execution. The subscription lives in the frame, so a wait that never
+// ends (the game stops while the notice is open) leaves nothing on the command.
 engine::Task<void> NextExecution(rx::ReactiveCommand<>& command) {
     engine::TaskCompletionSource<> closed;
-    auto subscription = std::make_shared<rx::Disposable>();
-    *subscription = command.Subscribe([closed, subscription](const rx::Unit&) mutable {
-        closed.TrySetResult();
-        subscription->Dispose();
-    });
+    rx::CompositeDisposable subscription;
+    subscription.Add(command.Subscribe([closed](const rx::Unit&) mutable { closed.TrySetResult(); }));
     co_await closed.task();
 }
 
@@ -69,17 +67,22 @@ engine::Task<void> StartupScenario::Run(App::States) {
     co_await engine::NextFrame();
     App::Buffers::scene = App::Scenes::Boot;
     DoStartupAppearanceStuff();
-    // A failure anywhere is shown as a technical error and the start-up begins again; the app never
-    // waits on the splash in silence.
+    // A failed step is shown as a technical error and the steps begin again, so the app never waits on
+    // the splash in silence. The hand-over below is outside: the next state's scenario runs inside it,
+    // and its failures are not the start-up's to retry.
     while (true) {
         bool failed = false;
+        bool handOver = false;
         try {
-            co_await RunSteps();
+            handOver = co_await RunSteps();
         } catch (const std::exception& e) {
             engine::Debug::LogException(e);
             failed = true;
         }
-        if (!failed) co_return;
+        if (!failed) {
+            if (handOver) co_await HandOver();
+            co_return;
+        }
         std::string id;
         try {
             id = network->DynamicData().ExposedUserId();
@@ -103,8 +106,9 @@ void StartupScenario::DoStartupAppearanceStuff() {
     splash->Show();
 }
 
-// Retried as a whole after a failure; the splash shown before stays as it is.
-engine::Task<void> StartupScenario::RunSteps() {
+// Retried as a whole after a failure; the splash shown before stays as it is. False when the app is
+// not to leave the start-up (a version too old waits for the player's quit).
+engine::Task<bool> StartupScenario::RunSteps() {
     co_await WithStatusCheck([this] { return network->StaticData().Init(); });
 
     const std::string minimal = network->StaticData().General.MinimalPlayableVersion;
@@ -113,16 +117,23 @@ engine::Task<void> StartupScenario::RunSteps() {
             engine::AppInfo::OpenURL(config->Url.AndroidMarket);
             _TERMINATE_.Execute(App::States::Quit);
         });
-        co_return;
+        co_return false;
     }
 
     co_await WithStatusCheck([this] { return network->DynamicData().Init(); });
     co_await playerProfile->Init();
     (void)TryShowSkipChapterPopup();
-    if (TryHandleFirstLaunch()) co_return;
+    co_return true;
+}
 
+engine::Task<void> StartupScenario::HandOver() {
+    if (TryHandleFirstLaunch()) co_return;
     auto load = engine::SceneManager::LoadSceneAsync(static_cast<int>(App::Scenes::Menu));
-    while (load && !load->isDone()) co_await engine::NextFrame();
+    if (!load) {
+        engine::Debug::LogError("Startup: the menu scene could not be loaded; the app stays in the start-up");
+        co_return;
+    }
+    while (!load->isDone()) co_await engine::NextFrame();
     _TERMINATE_.Execute(App::States::Menu);
     signalBus->Fire(MAnalytics::SendEventSignal{MAnalytics::EventType::GameStart, std::nullopt});
 }

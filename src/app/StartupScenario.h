@@ -44,7 +44,9 @@ public:
     static void ClearCacheIfNeeded();
 
 private:
-    engine::Task<void> RunSteps();
+    engine::Task<bool> RunSteps();
+    /// The first book, or the menu scene and state Menu.
+    engine::Task<void> HandOver();
     engine::Task<void> ShowInfoAndWait(const std::string& key);
 
     IInfoNotificationUIProvider* infoNotification = nullptr;

@@ -87,7 +87,11 @@ public:
 };
 class FakeSettings : public SettingsController {
 public:
-    ::Talewind::Localization::Language LanguageSystemEnum() const override { return ::Talewind::Localization::Language::English; }
+    ::Talewind::Localization::Language LanguageSystemEnum() const override {
+        if (failLanguage) throw std::runtime_error("no settings");
+        return ::Talewind::Localization::Language::English;
+    }
+    bool failLanguage = false;
     void ScheduleCacheClear() override {}
 };
 class Recording : public App::StateScenario {
@@ -291,6 +295,63 @@ TEST_F(StartupScenarioTest, AStartupDestroyedWhileANoticeIsOpenNeverResumes) {
     EXPECT_TRUE(run.IsCanceled());
     EXPECT_EQ(network.statics.calls, 1);
     EXPECT_EQ(menuLoads, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupScenarioTest, AFailureInTheGameStartIsNotRetriedAsAStartupStep) {
+    engine::PlayerPrefs::DeleteKey(App::FIRST_LAUNCH_KEY);
+    settings.failLanguage = true;
+    engine::Task<void> run = startup.Run(States::Startup);
+    Step(3);
+    EXPECT_TRUE(run.IsFaulted());
+    EXPECT_THROW(run.Result(), std::runtime_error);
+    error->Close();  // a restart would be waiting on the technical error
+    Step(5);
+    EXPECT_EQ(network.statics.calls, 1);
+    EXPECT_EQ(network.dynamics.calls, 1);
+    EXPECT_EQ(profile.inits, 1);
+    EXPECT_TRUE(terminated.empty());
+}
+
+TEST_F(StartupScenarioTest, AMenuSceneThatDoesNotLoadIsLoggedAsAnError) {
+    engine::SceneManager::ClearRegistry();
+    ExpectLogged("couldn't be loaded");
+    ExpectLogged("Startup: the menu scene could not be loaded");
+    Start();
+    Step(5);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Startup: the menu scene could not be loaded"), 1u);
+    EXPECT_TRUE(terminated.empty());
+    EXPECT_EQ(network.statics.calls, 1);
+    EXPECT_FALSE(HasEvent(MAnalytics::EventType::GameStart));
+}
+
+TEST_F(StartupScenarioTest, AStartupThatStopsOnANoticeLeavesNoSubscriptionOnIt) {
+    network.statics.script = {InitStatus::CriticalError};
+    engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 0);
+    network.dynamics.script = {InitStatus::NotifyOfProblems};
+    auto scenario = std::make_unique<StartupScenario>();
+    scenario->Setup(info, network, bus, config, loading, profile, settings, *error, *warning, *skip);
+    (void)scenario->Run(States::Startup);
+    Step(3);
+    ASSERT_TRUE(error->OnClose.HasObservers());
+    scenario.reset();
+    EXPECT_FALSE(error->OnClose.HasObservers());
+
+    // The same for the warning and for the skip-chapter notice, which runs beside the start-up.
+    scenario = std::make_unique<StartupScenario>();
+    scenario->Setup(info, network, bus, config, loading, profile, settings, *error, *warning, *skip);
+    (void)scenario->Run(States::Startup);
+    Step(3);
+    ASSERT_TRUE(warning->OnClose.HasObservers());
+    warning->OnContinueClick();
+    Step(3);
+    ASSERT_TRUE(skip->OnClose.HasObservers());
+    scenario.reset();
+    EXPECT_FALSE(warning->OnClose.HasObservers());
+    EXPECT_FALSE(skip->OnClose.HasObservers());
 }
 
 } // namespace
