@@ -8,12 +8,15 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "foundation/scenarios/TimeSpanExtension.h"
 #include "foundation/ui/DialogueProviders.h"
 #include "ink/BookInstaller.h"
 #include "ink/BookProfileHelper.h"
 #include "menus/SettingsController.h"
 #include "profile/PlayerProfileController.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -29,6 +32,22 @@ constexpr const char* kChangeAppState = "changeAppState";
 std::string Localized(const std::string& key) { return ::Talewind::Localization::LocalizationPackage::GetTranslation(key); }
 
 engine::Task<void> WaitSeconds(double seconds) { co_await TimeSpanExtension::GetAwaiter(base::TimeSpan::FromSeconds(seconds)); }
+
+// Sets `ended` to true when `upload` ends (a failure is logged).
+engine::Task<void> SetWhenEnded(engine::Task<void> upload, engine::TaskCompletionSource<bool> ended) {
+    try {
+        co_await upload;
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+    }
+    ended.TrySetResult(true);
+}
+
+// Sets `ended` to false after `seconds` of unscaled time.
+engine::Task<void> SetAfter(double seconds, engine::TaskCompletionSource<bool> ended) {
+    co_await engine::Delay(seconds, true);
+    ended.TrySetResult(false);
+}
 
 // A handle to a service that the book scene's container owns: it shares no ownership and is valid
 // while that container lives.
@@ -106,9 +125,9 @@ engine::Task<void> BookLaunchScenario::ShowAdsIfNeeded() {
     if (_ads->IsInterstitialAvailable().Value()) {
         _signalBus->Fire(ShowAlertSignal{Localized("Ads/Sponsor")});
         di::SignalBus* bus = _signalBus;
-        _ads->IsAdUnitShown().Where([](bool shown) { return shown; }).First().Subscribe([bus](bool) {
+        _visitDisposables.Add(_ads->IsAdUnitShown().Where([](bool shown) { return shown; }).First().Subscribe([bus](bool) {
             bus->Fire(HideAlertSignal{});
-        });
+        }));
         co_await WaitSeconds(1);
         _ads->ShowInterstitial.Execute();
     } else {
@@ -192,23 +211,34 @@ engine::Task<void> BookLaunchScenario::TerminateToMenu(bool sendData) {
     if (_leaving) co_return;
     _leaving = true;
     terminationsToMenu.Clear();
+    _visitDisposables.Clear();
     // A return before the book scene published its container has no controller to end.
     if (_bookController) _bookController->InnerDispose();
     _loadingUi->ShowLoading(kChangeAppState, "");
-    if (sendData) {
-        // A failed upload must not keep the player on the overlay: the profile is saved on the
-        // device already and goes up with the next upload.
-        try {
-            MDynamicData& profileStore = _network->DynamicData();
-            co_await profileStore.SaveToRemote(profileStore.PlayerProfileData.Value());
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
-        }
-    }
+    if (sendData) co_await UploadProfile();
     co_await WaitSeconds(0.5);
     auto load = engine::SceneManager::LoadSceneAsync(static_cast<int>(App::Scenes::Menu));
     while (load && !load->isDone()) co_await engine::NextFrame();
     _TERMINATE_.Execute(App::States::Menu);
+}
+
+// A failed or slow upload must not keep the player on the overlay: the profile is saved on the device
+// already and goes up with the next upload. A slow one goes on by itself after the wait.
+engine::Task<void> BookLaunchScenario::UploadProfile() {
+    engine::TaskCompletionSource<bool> ended;  // true when the upload ended, false when the time is up
+    try {
+        MDynamicData& profileStore = _network->DynamicData();
+        (void)SetWhenEnded(profileStore.SaveToRemote(profileStore.PlayerProfileData.Value()), ended);
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+        co_return;
+    }
+    (void)SetAfter(UploadWaitLimitSeconds, ended);
+    if (!co_await ended.task()) {
+        engine::Debug::LogWarning(fmt::format("BookLaunchScenario: the profile upload did not end within {0} s; "
+                                              "going on to the menu",
+                                              UploadWaitLimitSeconds));
+    }
 }
 
 } // namespace Quorvane::Talewind

@@ -30,6 +30,10 @@ class SettingsController;
 
 class BookLaunchScenario : public App::StateScenario {
 public:
+    /// How long leaving a book waits for the profile upload before it goes on to the menu (seconds of
+    /// unscaled time): the transport has no time-out of its own.
+    static constexpr double UploadWaitLimitSeconds = 10.0;
+
     /// The services the container hands the constructor before it calls Setup; each must outlive
     /// the scenario.
     using Inject = di::Deps<MQuality, IDialogueUIProvider, IInfoNotificationUIProvider>;
@@ -63,6 +67,8 @@ private:
     void OnBookContainer(di::DiContainer* container);
     void OnInitFailed(CStoryBoardAdapter::FailReason reason, const CStoryBoardAdapter::InitializationData& data);
     engine::Task<void> RetryInitActing(CStoryBoardAdapter::InitializationData data);
+    /// Uploads the profile and waits for it, at most UploadWaitLimitSeconds; failures are logged.
+    engine::Task<void> UploadProfile();
 
     di::SignalBus* _signalBus = nullptr;
     MAds::Contract* _ads = nullptr;
@@ -93,6 +99,8 @@ private:
 
     /// Set by the visit's first way out; every later one does nothing.
     bool _leaving = false;
+    /// Subscriptions that end with the visit (the sponsor alert's hide).
+    rx::CompositeDisposable _visitDisposables;
 };
 
 } // namespace Quorvane::Talewind

@@ -41,12 +41,12 @@ engine::Task<void> MenuLaunchScenario::Run(App::States) {
 }
 
 void MenuLaunchScenario::BindTermination() {
-    // Ends by itself after its one value.
-    _dispatcher->GoToGame.First().Subscribe([this](const rx::Unit&) {
+    // Ends by itself after its one value, or with the scenario.
+    _termination.Set(_dispatcher->GoToGame.First().Subscribe([this](const rx::Unit&) {
         _loadingUi->ShowLoading("changeAppState", "");
         ReleaseMenuAssets();
         _TERMINATE_.Execute(App::States::Game);
-    });
+    }));
 }
 
 void MenuLaunchScenario::ReleaseMenuAssets() {

@@ -8,6 +8,7 @@
 #include "foundation/ui/ServiceContracts.h"
 #include "menus/UIInfoPanel.h"
 #include "profile/CNetwork.h"
+#include "rx/Disposable.h"
 
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     SettingsController* _settings = nullptr;
     RootConfig* _config = nullptr;
     std::vector<assets::AsyncOperationHandle<>> _menuAssetsHandles;
+    /// The armed way out; disposed when the scenario goes.
+    rx::SerialDisposable _termination;
 };
 
 } // namespace Quorvane::Talewind

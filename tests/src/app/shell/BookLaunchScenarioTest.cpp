@@ -193,6 +193,37 @@ TEST_F(BookLaunchScenarioTest, SponsorAlertHidesWhenTheAdUnitIsShown) {
     EXPECT_EQ(s.journal.Count("alert:hide"), 1u);
 }
 
+TEST_F(BookLaunchScenarioTest, TheSponsorAlertOfALeftVisitIsNotHiddenByALaterAdUnit) {
+    s.ads.available.SetValue(true);
+    (void)scenario->Run(States::Game);
+    Wait(0.5);
+    s.dispatcher.ReturnToMenu.Execute();
+    Wait(0.6);
+    Step(2);
+    ASSERT_EQ(terminated, std::vector<States>{States::Menu});
+    EXPECT_FALSE(s.ads.shown.HasObservers());
+    s.ads.shown.SetValue(true);
+    EXPECT_FALSE(s.journal.Has("alert:hide"));
+}
+
+TEST_F(BookLaunchScenarioTest, AnUploadThatDoesNotEndIsWaitedForAtMostTheLimit) {
+    BookScene& book = Enter();
+    s.network.dynamics.holdUpload = true;
+    book.loading->OnExitButtonPressed.Execute();
+    Wait(BookLaunchScenario::UploadWaitLimitSeconds - 0.2);
+    EXPECT_EQ(scenes.menuLoads, 0);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "profile upload"), 0u);
+    Wait(0.3);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "the profile upload did not end within 10 s"), 1u);
+    Wait(0.5);
+    Step(2);
+    EXPECT_EQ(scenes.menuLoads, 1);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+    s.network.dynamics.ReleaseUpload();  // a late end changes nothing
+    Step(3);
+    EXPECT_EQ(terminated, std::vector<States>{States::Menu});
+}
+
 TEST_F(BookLaunchScenarioTest, HomeButtonUploadsWaitsAndLoadsTheMenu) {
     BookScene& book = Enter();
     s.network.dynamics.holdUpload = true;

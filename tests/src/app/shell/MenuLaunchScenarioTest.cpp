@@ -63,6 +63,18 @@ TEST_F(MenuLaunchScenarioTest, OneGoToGamePerVisit) {
     EXPECT_EQ(terminated, (std::vector<States>{States::Game, States::Game}));
 }
 
+TEST_F(MenuLaunchScenarioTest, AScenarioThatGoesTakesItsWayOutAlong) {
+    auto visit = std::make_unique<MenuLaunchScenario>();
+    visit->Setup(s.network, *s.panel, *s.bus, s.sound, s.dispatcher, s.loading, s.settings, s.config);
+    (void)visit->Run(States::Startup);
+    ASSERT_TRUE(s.dispatcher.GoToGame.HasObservers());
+    visit.reset();
+    EXPECT_FALSE(s.dispatcher.GoToGame.HasObservers());
+    s.journal.entries.clear();
+    s.dispatcher.GoToGame.Execute();
+    EXPECT_TRUE(s.journal.entries.empty());
+}
+
 TEST_F(MenuLaunchScenarioTest, LeavingReleasesTheMenuAssetsAndLogsFailures) {
     (void)scenario.Run(States::Startup);
     scenario.menuAssetsHandles() = {Handle("cover", true), Handle("shelf", false)};
