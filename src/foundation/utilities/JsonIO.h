@@ -168,9 +168,10 @@ void ReadInteger(const Json& j, T& value) {
         // A whole number written with a decimal point (4.0, 1e3) reads; a fraction does not.
         double d = j.get<double>();
         if (d != std::trunc(d)) Expected("a whole number", j.dump());
-        if (!(d >= static_cast<double>(L::min()) && d <= static_cast<double>(L::max()))) {
-            Expected("a number in range", j.dump());
-        }
+        // 2^digits is the first value past the range and an exact double (the maximum of a 64-bit type
+        // is not: it rounds up to 2^63, which no cast may take).
+        const double bound = std::ldexp(1.0, L::digits);
+        if (!(d >= (std::is_signed_v<T> ? -bound : 0.0) && d < bound)) Expected("a number in range", j.dump());
         value = static_cast<T>(d);
     } else {
         Mismatch("a whole number", j);

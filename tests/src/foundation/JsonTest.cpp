@@ -89,6 +89,7 @@ TEST_F(JsonTest, BadInputGivesTheDefaultAndAtMostOneWarning) {
         {"out of range", R"({"count":1e300})", 1},
         {"too big for int", R"({"count":4294967296})", 1},
         {"fraction into int", R"({"count":2.5})", 1},
+        {"whole float past int", R"({"count":2147483648.0})", 1},
         {"too big for float", R"({"count":3,"ratio":1e300})", 1},
         {"negative into list of int", R"({"numbers":[1,"x"]})", 1},
         {"invalid utf-8", "{\"text\":\"\xff\"}", 1},
