@@ -1,6 +1,8 @@
 #include "content/config/ConfigLoader.h"
 #include "content/editor/ConfigEditor.h"
 #include "content/editor/ConfigHelper.h"
+#include "content/editor/PickerFields.h"
+#include "content/localisation/LocalizationData.h"
 #include "engine/Paths.h"
 #include "servers/GameServer.h"
 
@@ -10,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+namespace Talewind::Attributes {
+void PrintTo(const PickerProblem& p, std::ostream* os) { *os << p.field << " = " << p.value << " (" << p.list << ")"; }
+} // namespace Talewind::Attributes
 
 namespace {
 
@@ -110,6 +116,49 @@ TEST_F(ConfigTools, ValidationTidiesBooksAndFillsContextKeys) {
     ConfigEditor::Validate(hero);
     EXPECT_EQ(hero.wardrobeDresses[0].dresses[0].CharacterItem.id, "hero");
     EXPECT_EQ(hero.wardrobeDresses[0].races[0].BookItem.id, "book_a");
+}
+
+TEST_F(ConfigTools, PickedFieldsWithKeysOutsideTheConfigurationAreReported) {
+    using Talewind::Attributes::PickerCheck;
+    using Talewind::Attributes::PickerProblem;
+    ConfigEditor::Validate(*config);
+    BookData& book = *config->books[0].book;
+    book.BookItem = bookA;  // the fixture's shared asset names the last entry's key
+    ConfigEditor::Validate(book);
+    ConfigEditor::Validate(*book.characters[0].data);
+    Talewind::Localization::LocalizationData::SetInstance(nullptr);  // the fixture's table: "ui/ok" only
+    UseConfig();
+
+    const std::vector<PickerProblem> expected = {
+        {"content/books/book_a: title", "book_a/title", "the keys of the localisation table"},
+        {"content/books/book_a: description", "book_a/description", "the keys of the localisation table"},
+        {"content/books/book_a: characteristics.0.title", "c/wit", "the keys of the localisation table"},
+        {"content/books/book_a/hero: displayNames.0.name", "names/hero", "the keys of the localisation table"},
+        {"content/books/book_a/hero: displayNames.1.name", "names/other", "the keys of the localisation table"},
+        {"content/books/book_a/hero: wardrobeDresses.1.wardrobeLayerItem", "shoes", "the wardrobe layers"},
+        {"content/ConfigData: books.1.item", "book_unset", "the book ids"},
+        {"content/ConfigData: books.2.item", "book_dup", "the book ids"},
+        {"content/ConfigData: books.3.item", "book_dup", "the book ids"},
+        {"content/ConfigData: books.4.item", "book_missing_asset", "the book ids"},
+        {"content/shelves/new: title", "shelf/new", "the keys of the localisation table"},
+        {"content/ConfigData: wardrobeLayers.0.title", "wardrobe/tops", "the keys of the localisation table"},
+        {"content/ConfigData: languages.0.title", "lang/en", "the keys of the localisation table"},
+    };
+    EXPECT_EQ(PickerCheck::Run(*config, "content/ConfigData"), expected);
+
+    // A key of the character's own list passes; another is reported with the list that depends on the
+    // book and character the record names.
+    CharacterData& hero = *book.characters[0].data;
+    hero.displayedName = "names/other";
+    config->firstRunBookItem = Book::Item::Of("book_zzz");
+    auto problems = PickerCheck::Run(*config, "content/ConfigData");
+    ASSERT_EQ(problems.size(), expected.size() + 1);
+    EXPECT_EQ(problems[0], (PickerProblem{"content/ConfigData: firstRunBookItem", "book_zzz", "the catalogue's books"}));
+    hero.displayedName = "names/villain";
+    problems = PickerCheck::Run(*config, "content/ConfigData");
+    const PickerProblem villain{"content/books/book_a/hero: displayedName", "names/villain", "the character's display names"};
+    EXPECT_NE(std::find(problems.begin(), problems.end(), villain), problems.end());
+    Talewind::Localization::LocalizationData::SetInstance(nullptr);
 }
 
 class EditorIdLists : public ConfigTools {

@@ -6,6 +6,7 @@
 #include "content/editor/ConfigHelper.h"
 #include "content/editor/LocalizationImport.h"
 #include "content/editor/PickerAttributes.h"
+#include "content/editor/PickerFields.h"
 #include "engine/Paths.h"
 
 #include <cstdio>
@@ -28,7 +29,8 @@ constexpr const char* Usage = R"(usage: content_tool [--data DIR] COMMAND ARGS..
   blocks-google ASSET.json                           rebuild them from the asset's sheet
   blocks-edit ASSET.json                             open that sheet for editing
   config-ids CONFIG.json                             fetch the editor id lists from the game server
-  config-validate ROOT_RESOURCE                      tidy the books of a configuration (repeated variables, characteristics)
+  config-validate ROOT_RESOURCE                      tidy the books of a configuration (repeated variables, characteristics),
+                                                     then report picked fields whose key is not in the configuration
   config-list ROOT_RESOURCE LIST [ARGS...]           print a picker list: books, book-items, pack-items, wardrobe-layers,
                                                      chapters BOOK, variables BOOK, characters BOOK, locations BOOK,
                                                      display-names BOOK CHARACTER, wardrobe-dresses BOOK CHARACTER LAYER,
@@ -93,6 +95,7 @@ std::shared_ptr<Configs::ConfigData> LoadForTools(const std::string& root) {
     return config;
 }
 
+// Tidies the books, then reports every picked field whose key its picker does not offer (status 1).
 int ConfigValidate(const Args& a) {
     auto config = LoadForTools(a[0]);
     if (!config) return 1;
@@ -101,7 +104,12 @@ int ConfigValidate(const Args& a) {
         auto file = engine::Paths::resourcesPath() / (entry.book.path + ".json");
         if (!Editor::AssetFiles::Write(file, *entry.book)) return 1;
     }
-    return 0;
+    Configs::ConfigHelper::SetConfigSource([config] { return config; });
+    const auto problems = Attributes::PickerCheck::Run(*config, a[0]);
+    for (const auto& p : problems) {
+        std::cerr << "content_tool: " << p.field << ": \"" << p.value << "\" is not among " << p.list << "\n";
+    }
+    return problems.empty() ? 0 : 1;
 }
 
 int ConfigList(const Args& a) {
