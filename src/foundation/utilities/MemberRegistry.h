@@ -213,24 +213,24 @@ namespace Utils {
 /// is missing or no class has such a member.
 template <class T>
 std::any GetObjectValue(const T* source, std::string_view name) {
-    return detail::GetMember(RuntimeObjectOf(source), name);
+    return Nimbrel::Utilities::detail::GetMember(RuntimeObjectOf(source), name);
 }
 /// The member `name` taken as a sequence: its element at `index`, or empty.
 template <class T>
 std::any GetObjectValue(const T* source, std::string_view name, int index) {
-    return detail::GetMemberAt(RuntimeObjectOf(source), name, index);
+    return Nimbrel::Utilities::detail::GetMemberAt(RuntimeObjectOf(source), name, index);
 }
 /// Writes `value` into the field or property `name` of the runtime class (with what it inherits,
 /// private members of base classes excepted). A missing member changes nothing; a write error (a value
 /// of another type) is logged as a warning.
 template <class T>
 void SetObjectValue(T& source, std::string_view name, const std::any& value) {
-    detail::SetMember(RuntimeObjectOf(&source), name, value);
+    Nimbrel::Utilities::detail::SetMember(RuntimeObjectOf(&source), name, value);
 }
 /// Writes `value` at `index` of the list member `name`; an error (index out of range) is a warning.
 template <class T>
 void SetObjectValue(T& source, std::string_view name, int index, const std::any& value) {
-    detail::SetMemberAt(RuntimeObjectOf(&source), name, index, value);
+    Nimbrel::Utilities::detail::SetMemberAt(RuntimeObjectOf(&source), name, index, value);
 }
 
 /// A new T made by its constructor for `arguments`.

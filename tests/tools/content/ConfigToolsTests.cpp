@@ -161,6 +161,18 @@ TEST_F(ConfigTools, PickedFieldsWithKeysOutsideTheConfigurationAreReported) {
     Talewind::Localization::LocalizationData::SetInstance(nullptr);
 }
 
+TEST(PickerFields, TextKeysOfScreensCarryTheLocalisationPicker) {
+    using namespace Talewind::Attributes;
+    const auto [key] = PickerFields<Talewind::Localization::RichTextLocalizer>::Fields();
+    EXPECT_EQ(key.name, "localizationKey");
+    const auto [title, text] = PickerFields<Talewind::Common::UI::UIPackErrorsPopup::DescriptionByCode>::Fields();
+    EXPECT_EQ(title.name, "title");
+    EXPECT_EQ(text.name, "text");
+    const auto [displayedName, emotion] = PickerFields<CharacterData>::Fields();
+    EXPECT_EQ(displayedName.attribute.BookItemMember(), "BookItem");
+    EXPECT_EQ(emotion.attribute.CharacterItemMember(), "CharacterItem");
+}
+
 class EditorIdLists : public ConfigTools {
 protected:
     void SetUp() override {

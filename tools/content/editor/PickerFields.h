@@ -9,6 +9,8 @@
 // check it against.
 #include "content/config/ConfigData.h"
 #include "content/editor/PickerAttributes.h"
+#include "content/localisation/TextLocalizer.h"
+#include "foundation/ui/ScenePopups.h"
 
 #include <string>
 #include <string_view>
@@ -139,6 +141,26 @@ template <> struct PickerFields<CharacterData::ConfigWardrobeDress::CharacterDre
 template <> struct PickerFields<CharacterData::ConfigWardrobeDress::WardrobePack> {
     static auto Fields() {
         return std::make_tuple(Picked("item", &CharacterData::ConfigWardrobeDress::WardrobePack::item, PackItemListPopupFieldAttribute{}));
+    }
+};
+
+// Scene components that carry pickers (the check below walks configuration assets only).
+template <> struct PickerFields<Localization::TextLocalizer> {
+    static auto Fields() {
+        return std::make_tuple(Picked("localizationKey", &Localization::TextLocalizer::localizationKey, LocalizationListPopupFieldAttribute{}));
+    }
+};
+template <> struct PickerFields<Localization::RichTextLocalizer> {
+    static auto Fields() {
+        return std::make_tuple(
+            Picked("localizationKey", &Localization::RichTextLocalizer::localizationKey, LocalizationListPopupFieldAttribute{}));
+    }
+};
+template <> struct PickerFields<Common::UI::UIPackErrorsPopup::DescriptionByCode> {
+    static auto Fields() {
+        using D = Common::UI::UIPackErrorsPopup::DescriptionByCode;
+        return std::make_tuple(Picked("title", &D::title, LocalizationListPopupFieldAttribute{}),
+                               Picked("text", &D::text, LocalizationListPopupFieldAttribute{}));
     }
 };
 
