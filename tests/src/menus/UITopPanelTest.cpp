@@ -1,4 +1,5 @@
-// The ink book scene's top bar.
+// The ink book scene's top bar and the info-panel markers.
+#include "menus/UIInfoPanelMarkers.h"
 #include "menus/UITopPanel.h"
 
 #include "engine/GameObject.h"
@@ -54,6 +55,16 @@ TEST_F(UITopPanelTest, AGoneBarNoLongerAnswersItsButtons) {
     engine::Object::DestroyImmediate(panel);
     shop->onClick.Invoke();
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UITopPanelTest, InfoPanelMarkersGiveTheWidgetOnTheirOwnObjectOnly) {
+    auto* counter = panel->crystalTxt->gameObject()->AddComponent<UIInfoPanelCrystalsCount>();
+    EXPECT_EQ(counter->Text(), panel->crystalTxt.Get());
+    auto* button = shop->gameObject()->AddComponent<UIInfoPanelShopButton>();
+    EXPECT_EQ(button->Button(), shop);
+    auto* onRoot = panel->gameObject()->AddComponent<UIInfoPanelShopButton>();
+    EXPECT_EQ(onRoot->Button(), nullptr) << "a child's button is not the marker's";
+    EXPECT_EQ(panel->gameObject()->AddComponent<UIInfoPanelCrystalsCount>()->Text(), nullptr);
 }
 
 } // namespace
