@@ -9,42 +9,44 @@
 namespace game {
 
 namespace {
-constexpr const char* kLastOpenedBookKey = "offline.lastOpenedBook";
 constexpr const char* kSoundVolumeKey = "SOUND_VOLUME";
 constexpr const char* kMusicVolumeKey = "MUSIC_VOLUME";
 constexpr float kDefaultVolume = 0.8f;
 } // namespace
 
-engine::Task<InitStatus> OfflineStaticData::Init() {
-    if (time) time->SetBaseTime.Execute(base::DateTime::UtcNow());
-    if (config) General = config->StaticDataLocal.StaticData;
-    co_return InitStatus::Success;
-}
+std::shared_ptr<PlayerProfileData> StandInProfile::Profile() const { return _network.DynamicData().PlayerProfileData.Value(); }
 
-engine::Task<InitStatus> OfflineDynamicData::Init() { co_return InitStatus::Success; }
-
-std::string OfflineDynamicData::ExposedUserId() const { return "offline"; }
-
-engine::Task<void> OfflineDynamicData::SaveToRemote(std::shared_ptr<::Quorvane::Talewind::PlayerProfileData>) {
-    engine::Debug::Log("Offline: the profile stays on this device");
+engine::Task<void> StandInProfile::Init() {
+    if (auto profile = Profile(); profile && profile->lastOpenedBook > 0) App::Buffers::bookID.SetValue(profile->lastOpenedBook);
     co_return;
 }
 
-void OfflineNetwork::Inject(RootConfig& config, CTime& time) {
-    _static.config = &config;
-    _static.time = &time;
+int32_t StandInProfile::LastOpenedBook() const {
+    auto profile = Profile();
+    return profile && profile->lastOpenedBook > 0 ? profile->lastOpenedBook : 1;
 }
 
-engine::Task<void> OfflineProfile::Init() {
-    App::Buffers::bookID.SetValue(LastOpenedBook());
-    co_return;
+void StandInProfile::SetLastOpenedBook(int32_t bookId) {
+    if (auto profile = Profile()) profile->lastOpenedBook = bookId;
 }
 
-int32_t OfflineProfile::LastOpenedBook() const { return engine::PlayerPrefs::GetInt(kLastOpenedBookKey, 1); }
+void StandInProfile::Save() {
+    if (Profile()) _network.DynamicData().Save();
+}
 
-void OfflineProfile::SetLastOpenedBook(int32_t bookId) { engine::PlayerPrefs::SetInt(kLastOpenedBookKey, bookId); }
-
-void OfflineProfile::Save() { engine::PlayerPrefs::Save(); }
+std::shared_ptr<BookProfileData> StandInProfile::BookProfile(int32_t bookId) {
+    auto profile = Profile();
+    if (!profile) return std::make_shared<BookProfileData>();
+    if (!profile->books) profile->books.emplace();
+    for (const auto& book : *profile->books) {
+        if (book && book->bookID == bookId) return book;
+    }
+    auto book = std::make_shared<BookProfileData>();
+    book->bookID = bookId;
+    book->chapter = 0;
+    profile->books->push_back(book);
+    return book;
+}
 
 void OfflineSettings::Initialize() {
     _bus.Fire(SoundVolumeChangedSignal{engine::PlayerPrefs::GetFloat(kSoundVolumeKey, kDefaultVolume)});
@@ -64,7 +66,7 @@ void OfflineSettings::Initialize() {
 void OfflineSettings::ScheduleCacheClear() { engine::PlayerPrefs::SetInt("clearCache", 1); }
 
 void OfflineNeighbours::BindPlayerProfile(di::ContainerRef container) {
-    container.Bind<PlayerProfileController>().To<OfflineProfile>().AsSingle();
+    container.Bind<PlayerProfileController>().To<StandInProfile>().AsSingle();
 }
 
 void OfflineNeighbours::BindSettings(di::ContainerRef container) {

@@ -1,12 +1,9 @@
 #pragma once
-// Offline stand-ins of the services whose subsystems the game does not contain yet: the network
-// (static data from the root configuration's local copy, a profile kept on the device), the player
-// profile, the settings model, ads without inventory and no offers. They answer as a server that is
-// always reachable would, so the shell runs its whole flow on one machine without servers.
+// Stand-ins of the services whose subsystems the game does not contain yet: the player profile
+// controller (over the synced profile), the settings model, ads without inventory and no offers.
 #include "app/ProjectInstaller.h"
 #include "di/DiContainer.h"
 #include "di/SignalBus.h"
-#include "engine/Component.h"
 #include "foundation/ui/CTime.h"
 #include "foundation/ui/ServiceContracts.h"
 #include "menus/MAds.h"
@@ -19,45 +16,23 @@ namespace game {
 
 using namespace Quorvane::Talewind;
 
-class OfflineStaticData : public CStaticData {
+/// The player profile controller's stand-in: the last opened book and the book records live in the
+/// synced profile of the profile store (book 1 until one was opened), saved through the store.
+class StandInProfile : public PlayerProfileController {
 public:
-    /// Serves `local` after telling `time` the device's clock as the server's.
-    engine::Task<InitStatus> Init() override;
-    RootConfig* config = nullptr;
-    CTime* time = nullptr;
-};
+    using Inject = di::Deps<CNetwork>;
+    explicit StandInProfile(CNetwork& network) : _network(network) {}
 
-class OfflineDynamicData : public MDynamicData {
-public:
-    engine::Task<InitStatus> Init() override;
-    std::string ExposedUserId() const override;
-    engine::Task<void> SaveToRemote(std::shared_ptr<::Quorvane::Talewind::PlayerProfileData> data) override;
-};
-
-/// The network component of the project objects.
-class OfflineNetwork : public engine::Component, public CNetwork, public di::Injectable<OfflineNetwork> {
-public:
-    OfflineNetwork() = default;
-    OfflineNetwork(const OfflineNetwork& other) : engine::Component(other) {}
-    void Inject(RootConfig& config, CTime& time);
-    CStaticData& StaticData() override { return _static; }
-    MDynamicData& DynamicData() override { return _dynamic; }
-
-protected:
-    bool receivesUpdates() const override { return false; }
-
-private:
-    OfflineStaticData _static;
-    OfflineDynamicData _dynamic;
-};
-
-/// The last opened book lives in the preferences ("offline.lastOpenedBook", book 1 at first).
-class OfflineProfile : public PlayerProfileController {
-public:
     engine::Task<void> Init() override;
     int32_t LastOpenedBook() const override;
     void SetLastOpenedBook(int32_t bookId) override;
     void Save() override;
+    /// The profile's record of that book, added on first use.
+    std::shared_ptr<BookProfileData> BookProfile(int32_t bookId);
+
+private:
+    std::shared_ptr<PlayerProfileData> Profile() const;
+    CNetwork& _network;
 };
 
 /// Volumes in "SOUND_VOLUME" / "MUSIC_VOLUME" (0.8 when absent), announced at start and kept on every

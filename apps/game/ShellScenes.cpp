@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
+#include "profile/MNetwork.h"
 #include "sdk/SdkUi.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
@@ -87,7 +88,7 @@ void BuildProject(const std::shared_ptr<RootConfig>& config) {
     installer->_rootConfig = config;
     installer->neighbours = std::make_shared<OfflineNeighbours>();
     context->installers.push_back(installer);
-    project->AddComponent<OfflineNetwork>();
+    Network::BuildNetworkObjects(project->transform());
     project->AddComponent<MQuality>();
     AddSound(project);
     AddInfoPanel(project);

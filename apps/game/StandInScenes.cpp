@@ -1,5 +1,7 @@
 #include "StandInScenes.h"
 
+#include "OfflineServices.h"
+
 #include "app/App.h"
 #include "app/GlobalSignals.h"
 #include "engine/Debug.h"
@@ -153,9 +155,13 @@ void StandInBookInstaller::InstallBindings() {
     Container.Bind<CBookItemsCotainer>().To<StandInBookItems>().FromComponentInHierarchy().AsSingle();
     Container.Bind<LocationsController>().FromInstance(std::make_shared<LocationsController>());
     Container.Bind<CharactersController>().FromInstance(std::make_shared<CharactersController>());
-    auto profile = std::make_shared<BookProfileData>();
-    profile->bookID = App::Buffers::bookID.Value();
-    profile->chapter = 0;
+    // The book's record of the synced profile.
+    auto* profiles = dynamic_cast<StandInProfile*>(Container.TryResolve<PlayerProfileController>());
+    auto profile = profiles ? profiles->BookProfile(App::Buffers::bookID.Value()) : std::make_shared<BookProfileData>();
+    if (!profiles) {
+        profile->bookID = App::Buffers::bookID.Value();
+        profile->chapter = 0;
+    }
     Container.Bind<BookProfileData>().FromInstance(profile);
     Container.Bind<LibBook>().FromInstance(std::make_shared<LibBook>());
     BookInstaller::ExplicitContainer.SetValue(Container.get());

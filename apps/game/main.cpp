@@ -14,12 +14,14 @@
 #include "foundation/ui/TextLocalization.h"
 #include "inkstage/StageTemplates.h"
 #include "loaders/Loaders.h"
+#include "net/TrustStore.h"
 #include "tweenui/UiAnimationProperties.h"
 #include "ui/render/Display.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     GameOptions options;
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
         [](std::string_view key) { return Talewind::Localization::LocalizationManager::Localize(key); });
     auto config = std::make_shared<Quorvane::Talewind::RootConfig>(
         Quorvane::Talewind::RootConfig::Load(Quorvane::Talewind::RootConfig::DefaultPath()));
+    // The local profile server of a development run, and the test CA its certificate is signed by.
+    config->ApplyEnvironment();
+    if (const char* ca = std::getenv("TEST_CA_FILE"); ca && *ca) net::TrustStore::SetExtraCaFile(ca);
     game::RegisterShellScenes(config);
     engine::SceneManager::LoadScene(0);
 

@@ -11,6 +11,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/UIMemoryWindow.h"
 #include "profile/PlayerProfileController.h"
+#include "profile/ProfileRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,15 +24,7 @@ class UIBase;
 
 namespace Quorvane::Talewind {
 
-enum class UserIdTypes : int32_t { None = 0, Device = 1, Facebook = 2, VK = 3, AppleId = 4, GooglePlayGames = 5, GameCenter = 6 };
-
 enum class VipSubscriptionTypes : int32_t { None = 0, Keys = 1, Crystals = 2, KeysAndCrystals = 3 };
-
-struct RewardData {
-    int32_t crystalsCount = 0;
-    int32_t keysCount = 0;
-    std::vector<std::string> items;
-};
 
 struct SetBookVariableSignal {
     std::string variable;

@@ -23,6 +23,7 @@
 #include "profile/PlayerProfileController.h"
 #include "menus/UIInfoPanel.h"
 #include "profile/CNetwork.h"
+#include "profile/ServerApi.h"
 
 #include <stdexcept>
 
@@ -47,7 +48,7 @@ void ProjectInstaller::BindServices() {
     Container.Bind<CNetwork>().FromComponentInHierarchy().AsSingle();
     Container.Bind<CDispatcher>().To<Dispatcher>().AsSingle();
     Container.Bind<RootConfig>().FromInstance(_rootConfig).AsSingle();
-    // ServerApi: comes with the profile subsystem.
+    Container.Bind<ServerApi>().AsSingle();
     Container.Bind<ISoundController>().To<SoundController>().FromComponentInHierarchy().AsSingle();
     Container.BindInterfacesAndSelfTo<LibraryManager>().AsSingle();
     neighbours->BindPlayerProfile(Container);

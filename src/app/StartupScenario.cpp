@@ -111,7 +111,8 @@ void StartupScenario::DoStartupAppearanceStuff() {
 engine::Task<bool> StartupScenario::RunSteps() {
     co_await WithStatusCheck([this] { return network->StaticData().Init(); });
 
-    const std::string minimal = network->StaticData().General.MinimalPlayableVersion;
+    const auto& rules = network->StaticData().General;
+    const std::string minimal = rules ? rules->MinimalPlayableVersion : std::string();
     if (!Harrowby_::Fizzick::Misc::FizzickUtils::App::IsVersionPlayable(minimal, engine::AppInfo::version())) {
         infoNotification->ShowInfo(Localized("App/NewVersionRequired"), [this] {
             engine::AppInfo::OpenURL(config->Url.AndroidMarket);

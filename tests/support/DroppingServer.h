@@ -1,14 +1,17 @@
 #pragma once
 // A TCP server on 127.0.0.1 that closes its first `drops` connections without a reply (a network
-// error for the client) and answers every later one with a fixed reply.
+// error for the client) and answers every later one with a fixed reply. It keeps every request it
+// received (request line, headers and the body Content-Length announces), for checks of the wire form.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -38,14 +41,39 @@ public:
         return "http://127.0.0.1:" + std::to_string(_port) + path;
     }
     int connections() const { return _connections; }
+    std::vector<std::string> requests() const {
+        std::lock_guard<std::mutex> lock(_lock);
+        return _requests;
+    }
 
 private:
+    // The head, then as many body bytes as Content-Length announces.
+    static std::string ReadRequest(int client) {
+        std::string data;
+        char buffer[4096];
+        size_t expected = std::string::npos;
+        while (true) {
+            ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) return data;
+            data.append(buffer, size_t(n));
+            size_t head = data.find("\r\n\r\n");
+            if (head == std::string::npos) continue;
+            if (expected == std::string::npos) {
+                size_t at = data.find("Content-Length: ");
+                expected = head + 4 + (at != std::string::npos && at < head ? std::stoul(data.substr(at + 16)) : 0);
+            }
+            if (data.size() >= expected) return data;
+        }
+    }
     void Serve() {
         while (true) {
             int client = accept(_socket, nullptr, nullptr);
             if (client < 0) return;
-            char buffer[4096];
-            (void)recv(client, buffer, sizeof buffer, 0);
+            std::string request = ReadRequest(client);
+            {
+                std::lock_guard<std::mutex> lock(_lock);
+                _requests.push_back(std::move(request));
+            }
             if (_connections++ >= _drops) (void)send(client, _reply.data(), _reply.size(), MSG_NOSIGNAL);
             close(client);
         }
@@ -55,6 +83,8 @@ private:
     int _socket;
     int _port;
     std::atomic<int> _connections{0};
+    mutable std::mutex _lock;
+    std::vector<std::string> _requests;
     std::thread _thread;
 };
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
@@ -130,10 +131,6 @@ RootConfig RootConfig::FromJson(const json& root) {
                        {{"LogoFadeInDuration", &a.LogoFadeInDuration}, {"UIFadeOutDelay", &a.UIFadeOutDelay},
                         {"UIFadeOutDuration", &a.UIFadeOutDuration}});
     }
-    if (const json* s = Section(root, "StaticDataLocal")) {
-        if (const json* d = Section(*s, "StaticData"))
-            Read(*d, "MinimalPlayableVersion", config.StaticDataLocal.StaticData.MinimalPlayableVersion, "StaticDataLocal.StaticData");
-    }
     if (const json* s = Section(root, "Url")) {
         UrlConfig& u = config.Url;
         ReadAll<std::string>(*s, "Url",
@@ -171,6 +168,15 @@ RootConfig RootConfig::Load(const std::filesystem::path& file) {
         return RootConfig{};
     }
     return FromJson(parsed);
+}
+
+void RootConfig::ApplyEnvironment() {
+    const char* url = std::getenv("PROFILE_SERVER_URL");
+    if (!url || !*url) return;
+    std::string base = url;
+    if (!base.ends_with('/')) base += '/';
+    Url.ProdServerUrl = base;
+    Url.StaticData = base;
 }
 
 std::filesystem::path RootConfig::DefaultPath() { return engine::Paths::dataPath() / "config" / "root.json"; }

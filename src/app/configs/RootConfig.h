@@ -2,8 +2,6 @@
 // The shell's configuration: splash timings, server addresses and paths, developer switches and
 // quality presets. Read from a JSON file of the app's data (config/root.json); every value there is a
 // deployment setting.
-#include "profile/StaticData.h"
-
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -19,11 +17,6 @@ struct StartupAppearanceConfig {
     float LogoFadeInDuration = 0;
     float UIFadeOutDelay = 0;
     float UIFadeOutDuration = 0;
-};
-
-/// A local copy of the game-balance data; nothing reads it.
-struct StaticDataLocal {
-    Quorvane::Talewind::StaticData StaticData;
 };
 
 struct UrlConfig {
@@ -83,7 +76,6 @@ struct QualityConfig {
 
 struct RootConfig {
     StartupAppearanceConfig StartupAppearance;
-    Configs::StaticDataLocal StaticDataLocal;
     UrlConfig Url;
     DevConfig Dev;
     QualityConfig Quality;
@@ -93,6 +85,9 @@ struct RootConfig {
     static RootConfig FromJson(const nlohmann::json& json);
     /// Reads a file; a missing or unreadable file is logged and gives the defaults.
     static RootConfig Load(const std::filesystem::path& file);
+    /// The development server addresses replaced from the environment: PROFILE_SERVER_URL (the local
+    /// profile server's base address) becomes ProdServerUrl and StaticData.
+    void ApplyEnvironment();
     /// <app data>/config/root.json.
     static std::filesystem::path DefaultPath();
 };

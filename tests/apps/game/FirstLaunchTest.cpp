@@ -1,4 +1,5 @@
 // The first-launch bookkeeping across two runs of the game on one data folder.
+#include "profilesupport/LocalProfileServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,13 @@
 
 namespace {
 
-// Runs the game offscreen for `frames` frames with its preferences in `persistent`; the exit code.
-int RunGame(const std::filesystem::path& persistent, int frames, const std::filesystem::path& logFile) {
+// Runs the game offscreen for `frames` frames with its preferences in `persistent`, against `server`;
+// the exit code.
+int RunGame(const profiletest::ProfileServerAccess& server, const std::filesystem::path& persistent, int frames,
+            const std::filesystem::path& logFile) {
     std::ostringstream command;
-    command << "TALEWIND_PERSISTENT_PATH='" << persistent.string() << "' '" << HOUSE_GAME_PROGRAM
+    command << "PROFILE_SERVER_URL='" << server.baseUrl() << "' TEST_CA_FILE='" << (profiletest::TestCaDir() / "ca.pem").string()
+            << "' TALEWIND_PERSISTENT_PATH='" << persistent.string() << "' '" << HOUSE_GAME_PROGRAM
             << "' --offscreen --frames " << frames << " --data '" << HOUSE_SOURCE_DIR << "/data' > '"
             << logFile.string() << "' 2>&1";
     int status = std::system(command.str().c_str());
@@ -33,8 +37,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 TEST(FirstLaunchTest, CacheResetAndFirstStartTimeAreWrittenOnceAcrossTwoRuns) {
     testsupport::TempDir dir;
+    profiletest::LocalProfileServer server;
     const auto persistent = dir / "persistent";
-    ASSERT_EQ(RunGame(persistent, 90, dir / "run1.log"), 0) << ReadAll(dir / "run1.log");
+    // Frames enough for the start-up's two requests to the local server.
+    ASSERT_EQ(RunGame(server, persistent, 600, dir / "run1.log"), 0) << ReadAll(dir / "run1.log");
     const nlohmann::json first = StoredValues(persistent);
     ASSERT_TRUE(first.contains("FIRST_START_TIME")) << first.dump();
     EXPECT_EQ(first["cache_reset_1.4"], nlohmann::json({{"int", 1}}));
@@ -43,7 +49,7 @@ TEST(FirstLaunchTest, CacheResetAndFirstStartTimeAreWrittenOnceAcrossTwoRuns) {
     const std::string firstTime = first["FIRST_START_TIME"]["string"].get<std::string>();
     EXPECT_FALSE(firstTime.empty());
 
-    ASSERT_EQ(RunGame(persistent, 90, dir / "run2.log"), 0) << ReadAll(dir / "run2.log");
+    ASSERT_EQ(RunGame(server, persistent, 600, dir / "run2.log"), 0) << ReadAll(dir / "run2.log");
     const nlohmann::json second = StoredValues(persistent);
     EXPECT_EQ(second["FIRST_START_TIME"]["string"], firstTime);
     EXPECT_EQ(second["cache_reset_1.4"], nlohmann::json({{"int", 1}}));

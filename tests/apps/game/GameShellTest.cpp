@@ -1,5 +1,5 @@
-// The game's shell in-process: boot scene, offline services and the stand-in menu and book scenes,
-// driven by pressing their buttons.
+// The game's shell in-process: boot scene, network services against the local profile server, and the
+// stand-in menu and book scenes, driven by pressing their buttons.
 #include "ShellScenes.h"
 #include "StandInScenes.h"
 
@@ -14,8 +14,12 @@
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
 #include "loaders/Loaders.h"
+#include "net/CurlMulti.h"
+#include "profile/StaticDataKey.h"
+#include "profilesupport/LocalProfileServer.h"
 #include "support/EngineTest.h"
 #include "foundation/ui/UIPopup.h"
+#include "support/TempDir.h"
 #include "ui/Button.h"
 #include "ui/Input.h"
 #include "ui/Text.h"
@@ -31,6 +35,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+        engine::Paths::SetPersistentDataPath(persistent.path());
+        Network::StaticDataKey::Reset();
+        engine::PlayerPrefs::Reload();
         engine::PlayerPrefs::DeleteAll();
         App::Buffers::Reset();
         BookInstaller::ExplicitContainer.SetValue(nullptr);
@@ -38,11 +45,25 @@ protected:
     void TearDown() override {
         engine::SceneManager::ClearRegistry();
         EngineTest::TearDown();
+        net::CurlMulti::CloseIdleConnections();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Reload();
+        engine::Paths::Reset();
     }
     void Boot() {
         loaders::RegisterAll();
-        game::RegisterShellScenes(std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath())));
+        auto config = std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath()));
+        server.Configure(*config);
+        game::RegisterShellScenes(config);
         engine::SceneManager::LoadScene(0);
+    }
+    // Steps until the app is in `state` (the servers answer in the frame loop); false when it never is.
+    bool StepUntilState(App::States state) {
+        for (int i = 0; i < 20000; ++i) {
+            if (app() && app()->state() == state) return true;
+            Step();
+        }
+        return false;
     }
     // Presses the active button whose label reads `caption`; false when there is none.
     bool Press(const std::string& caption) {
@@ -61,13 +82,15 @@ protected:
         T* t = engine::FindObjectOfType<T>(true);
         return t && t->viewRoot.Get() && t->viewRoot.Get()->activeInHierarchy();
     }
+
+    testsupport::TempDir persistent;
+    profiletest::LocalProfileServer server;
 };
 
 TEST_F(GameShellTest, FirstLaunchReadsTheFirstBookThenTheMenuOpensItAgain) {
     Boot();
-    Step(150);  // splash, straight into the book, the chapter's simulated download
-    ASSERT_NE(app(), nullptr);
-    EXPECT_EQ(app()->state(), App::States::Game);
+    ASSERT_TRUE(StepUntilState(App::States::Game));  // splash, sync, straight into the book
+    Step(150);                                        // the chapter's simulated download
     EXPECT_EQ(engine::PlayerPrefs::GetInt(App::FIRST_LAUNCH_KEY, 1), 0);
     EXPECT_FALSE(UIStartup::Instance.Get());
     EXPECT_TRUE(ViewShown<UIPopupSkipChapterWarning>());
@@ -83,8 +106,7 @@ TEST_F(GameShellTest, FirstLaunchReadsTheFirstBookThenTheMenuOpensItAgain) {
     EXPECT_NE(gameplay->caption.Get()->text().find("Book 1, chapter 1"), std::string::npos);
 
     ASSERT_TRUE(Press("Leave the book"));
-    Step(60);
-    EXPECT_EQ(app()->state(), App::States::Menu);
+    ASSERT_TRUE(StepUntilState(App::States::Menu));  // the profile's upload
     ASSERT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
     EXPECT_EQ(App::Buffers::scene, App::Scenes::Menu);
 
@@ -99,14 +121,12 @@ TEST_F(GameShellTest, LaterLaunchesOpenTheMenuAndTheHomeButtonLeavesTheBook) {
     engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
     engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
     Boot();
-    Step(90);
-    EXPECT_EQ(app()->state(), App::States::Menu);
+    ASSERT_TRUE(StepUntilState(App::States::Menu));
     EXPECT_FALSE(ViewShown<UIPopupSkipChapterWarning>());
     ASSERT_TRUE(Press("Read"));
     Step(20);  // the chapter still downloads
     ASSERT_TRUE(Press("Home"));
-    Step(60);
-    EXPECT_EQ(app()->state(), App::States::Menu);
+    ASSERT_TRUE(StepUntilState(App::States::Menu));
     EXPECT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
 }
 

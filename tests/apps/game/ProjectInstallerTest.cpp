@@ -1,4 +1,5 @@
-// The project installer with the neighbours the game binds (its offline stand-ins).
+// The project installer with the neighbours the game binds (its stand-ins) and the network objects,
+// against the local profile server.
 #include "app/ProjectInstaller.h"
 
 #include "OfflineServices.h"
@@ -28,11 +29,16 @@
 #include "engine/Scene.h"
 #include "foundation/ui/UIPopup.h"
 #include "menus/SettingsController.h"
-#include "engine/Paths.h"
 #include "ink/library/LibraryManager.h"
 #include "menus/UIInfoPanel.h"
 #include "profile/PlayerProfileController.h"
+#include "net/CurlMulti.h"
+#include "profile/MNetwork.h"
+#include "profile/StaticDataKey.h"
+#include "profilesupport/LocalProfileServer.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
+#include "engine/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +54,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // The game's own data: its content library is read when the project starts.
+        engine::Paths::SetPersistentDataPath(persistent.path());
         engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+        Network::StaticDataKey::Reset();
+        engine::PlayerPrefs::Reload();
         engine::PlayerPrefs::DeleteAll();
         engine::AppInfo::SetVersion("1.4.0");
         App::Buffers::Reset();
@@ -58,8 +67,11 @@ protected:
     }
     void TearDown() override {
         engine::SceneManager::ClearRegistry();
-        engine::Paths::Reset();
         EngineTest::TearDown();
+        net::CurlMulti::CloseIdleConnections();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Reload();
+        engine::Paths::Reset();
     }
 
     // The project objects as the boot scene holds them, the context woken last.
@@ -71,10 +83,10 @@ protected:
         installer = project->AddComponent<ProjectInstaller>();
         installer->_rootConfig->Dev.debugBuild = debugBuild;
         installer->_rootConfig->Dev.isServerTime = serverTimeSwitch;
-        installer->_rootConfig->StaticDataLocal.StaticData.MinimalPlayableVersion = "1.0.0";
+        server.Configure(*installer->_rootConfig);
         installer->neighbours = std::make_shared<game::OfflineNeighbours>();
         context->installers.push_back(installer);
-        project->AddComponent<game::OfflineNetwork>();
+        Network::BuildNetworkObjects(project->transform());
         project->AddComponent<MQuality>();
         project->AddComponent<game::StandInInfoPanel>();
         auto* sound = project->AddComponent<SoundController>();
@@ -92,6 +104,8 @@ protected:
     }
     di::DiContainer& container() { return *context->container(); }
 
+    testsupport::TempDir persistent;
+    profiletest::LocalProfileServer server;
     audio::AudioMixer mixer{"Mixer"};
     engine::GameObject* project = nullptr;
     di::ProjectContext* context = nullptr;
@@ -106,7 +120,7 @@ TEST_F(ProjectInstallerTest, BindsTheServicesInTheTableOrder) {
     std::vector<std::type_index> firstContracts;
     for (const auto& b : container().Bindings()) firstContracts.push_back(b.contracts.front());
     const std::vector<std::type_index> expected = {
-        typeid(di::SignalBus), typeid(CNetwork), typeid(CDispatcher), typeid(RootConfig), typeid(ISoundController),
+        typeid(di::SignalBus), typeid(CNetwork), typeid(CDispatcher), typeid(RootConfig), typeid(ServerApi), typeid(ISoundController),
         typeid(LibraryManager), typeid(PlayerProfileController), typeid(UIInfoPanel), typeid(CSocialAuth), typeid(IDialogueUIProvider),
         typeid(IInfoNotificationUIProvider), typeid(ILoadingUIProvider), typeid(UIPopupTechError),
         typeid(UIPopupTechWarning), typeid(UIPopupSkipChapterWarning), typeid(SettingsController),
@@ -164,7 +178,8 @@ TEST_F(ProjectInstallerTest, TheProjectStartsTheShellAndReachesTheMenu) {
     StartProject(true, false);
     auto* startup = container().Resolve<StartupScenario>();
     EXPECT_EQ(app->state(), App::States::Startup);
-    Step(5);
+    // The static data and the profile come from the local profile server.
+    for (int i = 0; i < 20000 && app->state() != App::States::Menu; ++i) Step();
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(app->state(), App::States::Menu);
     EXPECT_EQ(container().Resolve<StartupScenario>(), startup);

@@ -22,7 +22,7 @@ TEST_F(RootConfigTest, ShippedConfigurationReadsEveryPart) {
     EXPECT_EQ(config.Url.ServerUrl(), config.Url.ProdServerUrl);
     EXPECT_FALSE(config.Url.AndroidMarket.empty());
     EXPECT_EQ(config.Quality.Presets.size(), 3u);
-    EXPECT_FALSE(config.StaticDataLocal.StaticData.MinimalPlayableVersion.empty());
+    EXPECT_EQ(config.Url.StaticDataGeneralUrl(false), config.Url.StaticData + "static/general/Release");
 }
 
 TEST_F(RootConfigTest, DeveloperSwitchesCountOnlyInDebugBuilds) {

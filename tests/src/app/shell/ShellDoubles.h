@@ -44,6 +44,7 @@ BookProfileData BookAt(int32_t bookID, int32_t chapter);
 
 class FakeStaticData : public CStaticData {
 public:
+    FakeStaticData() { General = std::make_shared<StaticData>(); }
     engine::Task<InitStatus> Init() override { co_return InitStatus::Success; }
 };
 

@@ -37,7 +37,7 @@ protected:
         BookInstaller::ExplicitContainer.SetValue(nullptr);
         s.config.Dev.debugBuild = true;
         s.config.Dev.gotoMenuIfFirstLaunch = true;  // the first start-up goes through the menu
-        s.network.statics.General.MinimalPlayableVersion = "1.0.0";
+        s.network.statics.General->MinimalPlayableVersion = "1.0.0";
         s.config.StartupAppearance = {0.2f, 0.0f, 0.5f};
         s.Create();
         scenes.journal = &s.journal;

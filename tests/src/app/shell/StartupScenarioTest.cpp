@@ -36,6 +36,7 @@ struct Script {
 };
 class FakeStatic : public CStaticData, public Script {
 public:
+    FakeStatic() { General = std::make_shared<StaticData>(); }
     engine::Task<InitStatus> Init() override { return Next(); }
 };
 class FakeDynamic : public MDynamicData, public Script {
@@ -117,7 +118,7 @@ protected:
         GlobalSignals::ForEach([&]<class T>() { bus.Declare<T>(); });
         bus.Subscribe<MAnalytics::SendEventSignal>([this](const MAnalytics::SendEventSignal& s) { events.push_back(s); });
         config.Url.AndroidMarket = "https://store.test/app";
-        network.statics.General.MinimalPlayableVersion = "1.0.0";
+        network.statics.General->MinimalPlayableVersion = "1.0.0";
         auto* go = engine::GameObject::Create("Notices");
         engine::DontDestroyOnLoad(go);  // the project context outlives scene loads
         error = go->AddComponent<UIPopupTechError>();
@@ -194,7 +195,7 @@ TEST_F(StartupScenarioTest, WarningLetsStartupGoOnAndErrorRetries) {
 }
 
 TEST_F(StartupScenarioTest, OldAppVersionOpensTheStoreAndQuits) {
-    network.statics.General.MinimalPlayableVersion = "1.5.0";
+    network.statics.General->MinimalPlayableVersion = "1.5.0";
     Start();
     ASSERT_EQ(info.shown.size(), 1u);
     EXPECT_EQ(network.dynamics.calls, 0);
@@ -207,11 +208,11 @@ TEST_F(StartupScenarioTest, OldAppVersionOpensTheStoreAndQuits) {
 }
 
 TEST_F(StartupScenarioTest, MalformedMinimalVersionShowsTheTechnicalErrorAndRetries) {
-    network.statics.General.MinimalPlayableVersion = "garbage";
+    network.statics.General->MinimalPlayableVersion = "garbage";
     ExpectLogged("Version");
     Start();
     EXPECT_EQ(network.statics.calls, 1);
-    network.statics.General.MinimalPlayableVersion = "1.0";
+    network.statics.General->MinimalPlayableVersion = "1.0";
     error->Close();
     Step(5);
     EXPECT_EQ(network.statics.calls, 2);

@@ -1,0 +1,67 @@
+#include "profile/StaticDataKey.h"
+
+#include "engine/Debug.h"
+#include "engine/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Quorvane::Talewind::Network {
+
+namespace {
+
+constexpr const char* kSetting = "\"staticDataKey\" in config/deployment.json";
+
+struct State {
+    bool read = false;
+    std::optional<std::string> key;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::optional<std::string> Read() {
+    auto path = engine::Paths::dataPath() / "config" / "deployment.json";
+    std::ifstream in(path);
+    nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    auto member = json.is_object() ? json.find("staticDataKey") : json.end();
+    if (!json.is_object() || member == json.end() || !member->is_string()) {
+        engine::Debug::LogError(std::string("[Network] No ") + kSetting + " (" + path.string() +
+                                "): the static data and the profile backups cannot be read or written");
+        return std::nullopt;
+    }
+    std::string key = member->get<std::string>();
+    if (!StaticDataKey::IsWellFormed(key)) {
+        engine::Debug::LogError(std::string("[Network] ") + kSetting +
+                                " is not 32 lowercase letters and digits: the static data and the profile backups "
+                                "cannot be read or written");
+        return std::nullopt;
+    }
+    return key;
+}
+
+} // namespace
+
+const std::optional<std::string>& StaticDataKey::Get() {
+    State& s = state();
+    if (!s.read) {
+        s.key = Read();
+        s.read = true;
+    }
+    return s.key;
+}
+
+bool StaticDataKey::IsWellFormed(std::string_view key) {
+    if (key.size() != 32) return false;
+    for (char c : key) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
+}
+
+void StaticDataKey::Reset() { state() = State{}; }
+
+} // namespace Quorvane::Talewind::Network
