@@ -5,6 +5,20 @@ namespace Nimbrel::Utilities {
 using Quorvane::Talewind::InkListValue;
 using Quorvane::Talewind::InkVariableValue;
 
+void JsonForm<base::DateTime>::Write(Json& json, const base::DateTime& value) {
+    json = value.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK");
+}
+
+void JsonForm<base::DateTime>::Read(const Json& json, base::DateTime& value) {
+    if (!json.is_string()) JsonIO::Mismatch("a date text", json);
+    const auto& text = json.get_ref<const std::string&>();
+    base::DateTime read;
+    if (!base::DateTime::TryParse(text, read, base::DateTimeStyles::RoundtripKind)) {
+        throw JsonReadError("\"" + text + "\" is not a date");
+    }
+    value = read;
+}
+
 void JsonForm<InkVariableValue>::Write(Json& json, const InkVariableValue& value) {
     std::visit(
         [&](const auto& v) {

@@ -11,7 +11,9 @@
 // An EntryMap is an object in entry order, integer keys as decimal text (a key that is not a number where
 // one belongs is a ReadError naming it); an ink variable is written by kind: whole numbers as integers,
 // decimals as floats, texts, flags, and lists as {"list":{...}} with "origins" for an empty list.
+// A date is its round-trip text with the fraction's trailing zeros dropped ("2021-03-01T10:20:30.5Z").
 // Text() is compact (see JsonIO::Text for floats and bad UTF-8).
+#include "base/DateTime.h"
 #include "foundation/utilities/JsonIO.h"
 #include "foundation/utilities/Record.h"
 #include "ink/EntryMap.h"
@@ -121,6 +123,13 @@ struct JsonForm<Quorvane::Talewind::EntryMap<K, V>> {
         }
         map = std::move(entries);
     }
+};
+
+template <>
+struct JsonForm<base::DateTime> {
+    static void Write(Json& json, const base::DateTime& value);
+    /// Reads a round-trip date text (also RFC 1123 and the other general forms).
+    static void Read(const Json& json, base::DateTime& value);
 };
 
 template <>

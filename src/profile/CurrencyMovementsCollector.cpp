@@ -16,7 +16,7 @@ std::vector<T> LoadList(const char* key) {
     std::vector<T> items;
     if (!engine::PlayerPrefs::HasKey(key)) return items;
     try {
-        ProfileJson::FromText(engine::PlayerPrefs::GetString(key), items);
+        RecordJson::FromText(engine::PlayerPrefs::GetString(key), items);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("CurrencyMovementsCollector: \"") + key +
                                 "\" does not read, starting empty: " + Nimbrel::Utilities::ExceptionText(e));
@@ -87,11 +87,11 @@ void CurrencyMovementsCollector::RewriteData(std::vector<PurchaseForCrystalsData
 }
 
 void CurrencyMovementsCollector::StorePurchases() const {
-    engine::PlayerPrefs::SetString(CrystalPurchasesPrefsKey, ProfileJson::ToText(crystalPurchases));
+    engine::PlayerPrefs::SetString(CrystalPurchasesPrefsKey, RecordJson::ToText(crystalPurchases));
 }
 
 void CurrencyMovementsCollector::StoreAccruals() const {
-    engine::PlayerPrefs::SetString(AccrualsPrefsKey, ProfileJson::ToText(accruals));
+    engine::PlayerPrefs::SetString(AccrualsPrefsKey, RecordJson::ToText(accruals));
 }
 
 } // namespace Quorvane::Talewind

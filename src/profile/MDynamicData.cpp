@@ -100,7 +100,7 @@ void MDynamicData::MoveLegacyState() {
         // A text that does not read counts as a record of defaults.
         ::Quorvane::Talewind::PlayerProfileData old;
         try {
-            ProfileJson::FromText(engine::PlayerPrefs::GetString(PlayerProfilePrefsKey), old);
+            RecordJson::FromText(engine::PlayerPrefs::GetString(PlayerProfilePrefsKey), old);
         } catch (const std::exception&) {
             old = {};
         }
@@ -169,7 +169,7 @@ engine::Task<InitStatus> MDynamicData::Init() {
     }
 
     if (noServerProfile) {
-        auto created = co_await api->SendCreateProfile(ProfileJson::ToText(*local));
+        auto created = co_await api->SendCreateProfile(RecordJson::ToText(*local));
         if (!created) co_return InitStatus::NoConnection;
         co_return co_await UploadAndApply(created->id, local, Source::UploadResponse3);
     }
@@ -252,7 +252,7 @@ bool MDynamicData::Apply(const ServerApi::GetProfileResponse& response, const st
 void MDynamicData::Save() {
     if (!PlayerProfileData.Value()) throw std::logic_error("MDynamicData.Save: there is no profile yet; wait for Init");
     profileUpdatedAt.SetValue(ToFileTimeUtc(time->Time()));
-    const std::string text = ProfileJson::ToText(*PlayerProfileData.Value());
+    const std::string text = RecordJson::ToText(*PlayerProfileData.Value());
     engine::PlayerPrefs::SetString(PlayerProfilePrefsKey, text);
     engine::PlayerPrefs::Save();
     if (profileDataHelper && profileDataHelper->CheckIfValid(text, Source::LocalAfterSave)) BackupSave();
@@ -268,7 +268,7 @@ void MDynamicData::BackupSave() {
                           CurrencyMovements().GetAccruals(),
                           profileUpdatedAt.Value(),
                           PlayerProfileData.Value()};
-    const std::string encrypted = Nimbrel::Utilities::Utils::EncryptAes(ProfileJson::ToText(backup), *key);
+    const std::string encrypted = Nimbrel::Utilities::Utils::EncryptAes(RecordJson::ToText(backup), *key);
     const fs::path first = BackupPath(Backup1DataPath);
     const fs::path second = BackupPath(Backup2DataPath);
     std::error_code error;
@@ -301,7 +301,7 @@ bool MDynamicData::ReadSaveBackup(std::shared_ptr<SaveBackupData>& backup) {
         if (!Nimbrel::Utilities::Utils::detail::DecryptAesText(ReadWholeFile(file), *key, plain)) continue;
         std::shared_ptr<SaveBackupData> read;
         try {
-            ProfileJson::FromText(plain, read);
+            RecordJson::FromText(plain, read);
         } catch (const std::exception& e) {
             engine::Debug::LogWarning("[Profile] " + file.filename().string() + " does not read: " + Nimbrel::Utilities::ExceptionText(e));
             continue;

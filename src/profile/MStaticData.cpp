@@ -30,13 +30,14 @@ engine::Task<InitStatus> MStaticData::Init() {
     const auto& key = StaticDataKey::Get();
     std::string plain;
     if (!key || !Nimbrel::Utilities::Utils::detail::DecryptAesText(request->text(), *key, plain)) co_return InitStatus::CriticalError;
-    auto rules = std::make_shared<StaticData>();
+    std::shared_ptr<StaticData> rules;
     try {
-        ProfileJson::FromText(plain, *rules);
+        RecordJson::FromText(plain, rules);
     } catch (const std::exception& e) {
         engine::Debug::LogError("[Network] The static data does not read: " + Nimbrel::Utilities::ExceptionText(e));
         co_return InitStatus::CriticalError;
     }
+    if (!rules) co_return InitStatus::CriticalError;
     General = std::move(rules);
     OnUpdated.SetValue(OnUpdated.Value() + 1);
     co_return InitStatus::Success;

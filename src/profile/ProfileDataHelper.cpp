@@ -37,7 +37,7 @@ bool ProfileDataHelper::IsValid(const std::string& dataJson, std::shared_ptr<Pla
     };
     if (base::IsNullOrWhiteSpace(dataJson)) return fail("no text");
     try {
-        ProfileJson::FromText(dataJson, profile);
+        RecordJson::FromText(dataJson, profile);
     } catch (const std::exception& e) {
         profile = nullptr;
         return fail(Nimbrel::Utilities::ExceptionText(e));
@@ -93,7 +93,7 @@ void ProfileDataHelper::Send(const std::string& dataJson, const std::string& sou
 std::string ProfileDataHelper::CollectBackup() {
     std::shared_ptr<SaveBackupData> backup;
     if (!Network::MDynamicData::ReadSaveBackup(backup)) return "";
-    return "\n\nSAVE BACKUP DATA : \n " + ProfileJson::ToText(*backup) + "\n";
+    return "\n\nSAVE BACKUP DATA : \n " + RecordJson::ToText(*backup) + "\n";
 }
 
 std::string ProfileDataHelper::CollectVersionBackups() {

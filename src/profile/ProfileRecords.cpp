@@ -12,19 +12,7 @@ namespace {
 constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
 } // namespace
 
-void ProfileJson::OwnForm<BookProfileData>::Write(ProfileJson::Json& j, const BookProfileData& book) {
-    j = ProfileJson::Json::object();
-    j["bookID"] = book.bookID;
-    j["chapter"] = book.chapter;
-}
-
-void ProfileJson::OwnForm<BookProfileData>::Read(const ProfileJson::Json& j, BookProfileData& book) {
-    if (!j.is_object()) throw Nimbrel::Utilities::JsonReadError("JSON value is not an object");
-    if (const auto* id = ProfileJson::FindMember(j, "bookID")) ProfileJson::Read(*id, book.bookID);
-    if (const auto* chapter = ProfileJson::FindMember(j, "chapter")) ProfileJson::Read(*chapter, book.chapter);
-}
-
-bool operator==(const PlayerProfileData& a, const PlayerProfileData& b) { return ProfileJson::ToText(a) == ProfileJson::ToText(b); }
+bool operator==(const PlayerProfileData& a, const PlayerProfileData& b) { return RecordJson::ToText(a) == RecordJson::ToText(b); }
 
 std::string UserIdTypesName(int32_t value) {
     static constexpr std::array<const char*, 7> names = {"None", "Device", "Facebook", "VK", "AppleId", "GooglePlayGames", "GameCenter"};

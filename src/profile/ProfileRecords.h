@@ -1,12 +1,13 @@
 #pragma once
 // The records of the player's profile and of the profile server's balance rules, with the movements
 // of crystals that travel with the profile, the encrypted backup's content and the migration note.
-// Plain data; their text form is ProfileJson's (fields in declaration order). A list or text that a
+// Plain data; their text form is RecordJson's, the book profile record's (fields in declaration order). A list or text that a
 // stored profile may hold as null is a std::optional; readers of such a list treat null as empty.
 #include "base/DateTime.h"
 #include "foundation/utilities/Record.h"
 #include "ink/BookProfileData.h"
-#include "profile/ProfileJson.h"
+#include "ink/OfferData.h"
+#include "ink/RecordJson.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,13 +17,6 @@
 
 namespace Quorvane::Talewind {
 
-/// The book profile record keeps its own text form.
-template <>
-struct ProfileJson::OwnForm<BookProfileData> {
-    static void Write(ProfileJson::Json& j, const BookProfileData& book);
-    static void Read(const ProfileJson::Json& j, BookProfileData& book);
-};
-
 /// One held subscription.
 struct PlayerSubscriptionData {
     /// The SubscriptionData::id it belongs to.
@@ -30,17 +24,8 @@ struct PlayerSubscriptionData {
     base::DateTime startDate;
     /// When its daily reward was last granted.
     base::DateTime lastTimeRewardTaken;
-    PROFILE_RECORD(PlayerSubscriptionData, id, startDate, lastTimeRewardTaken)
+    TALEWIND_RECORD_FIELDS(PlayerSubscriptionData, id, startDate, lastTimeRewardTaken)
     bool operator==(const PlayerSubscriptionData&) const = default;
-};
-
-/// The state of one offer shown to the player.
-struct OfferData {
-    /// The content library's offer id.
-    int32_t id = 0;
-    bool consumed = false;
-    PROFILE_RECORD(OfferData, id, consumed)
-    bool operator==(const OfferData&) const = default;
 };
 
 /// The player's whole progress and balances.
@@ -62,7 +47,7 @@ struct PlayerProfileData {
     std::optional<std::vector<std::string>> actionsMarks = std::vector<std::string>{};
     /// Unix seconds of the last save, written by earlier versions; read once into the update time.
     int64_t timestamp = 0;
-    PROFILE_RECORD(PlayerProfileData, lastOpenedBook, keysCount, crystalsCount, books, memoryItems, subscriptions,
+    TALEWIND_RECORD_FIELDS(PlayerProfileData, lastOpenedBook, keysCount, crystalsCount, books, memoryItems, subscriptions,
                    offers, version, purchases, actionsMarks, timestamp)
 };
 
@@ -74,7 +59,7 @@ struct RewardData {
     int32_t keysCount = 0;
     /// Ids of granted items.
     std::vector<std::string> items;
-    PROFILE_RECORD(RewardData, crystalsCount, keysCount, items)
+    TALEWIND_RECORD_FIELDS(RewardData, crystalsCount, keysCount, items)
     bool operator==(const RewardData&) const = default;
 };
 
@@ -83,7 +68,7 @@ struct SubscriptionData {
     int32_t daysLength = 0;
     bool isAccumulative = false;
     std::vector<RewardData> rewards;
-    PROFILE_RECORD(SubscriptionData, id, daysLength, isAccumulative, rewards)
+    TALEWIND_RECORD_FIELDS(SubscriptionData, id, daysLength, isAccumulative, rewards)
     bool operator==(const SubscriptionData&) const = default;
 };
 
@@ -94,7 +79,7 @@ struct FreeResourceAdsData {
     int32_t maxCountAccumulation = 0;
     int32_t defaultAdCount = 0;
     std::shared_ptr<RewardData> reward;
-    PROFILE_RECORD(FreeResourceAdsData, adPeriodHours, maxCountAccumulation, defaultAdCount, reward)
+    TALEWIND_RECORD_FIELDS(FreeResourceAdsData, adPeriodHours, maxCountAccumulation, defaultAdCount, reward)
 };
 
 /// The profile server's balance rules.
@@ -110,7 +95,7 @@ struct StaticData {
     /// An app older than this version may not play.
     std::string MinimalPlayableVersion;
     int32_t ChapterRewardCrystals = 0;
-    PROFILE_RECORD(StaticData, KeysDefaultValue, CrystalsDefaultValue, Subscriptions, FreeKeysData, FreeCrystalsData,
+    TALEWIND_RECORD_FIELDS(StaticData, KeysDefaultValue, CrystalsDefaultValue, Subscriptions, FreeKeysData, FreeCrystalsData,
                    PrivacyPolicyURL, TermsOfServiceURL, MinimalPlayableVersion, ChapterRewardCrystals)
 };
 
@@ -122,7 +107,7 @@ struct PurchaseForCrystalsData {
     /// UTC in the round-trip form "O" (seven fraction digits, "Z").
     std::string datetime;
     int32_t crystalPrice = 0;
-    PROFILE_RECORD(PurchaseForCrystalsData, id, data, datetime, crystalPrice)
+    TALEWIND_RECORD_FIELDS(PurchaseForCrystalsData, id, data, datetime, crystalPrice)
     bool operator==(const PurchaseForCrystalsData&) const = default;
 };
 
@@ -133,7 +118,7 @@ struct AccrualData {
     std::string data;
     /// UTC in the round-trip form "O".
     std::string datetime;
-    PROFILE_RECORD(AccrualData, crystals, data, datetime)
+    TALEWIND_RECORD_FIELDS(AccrualData, crystals, data, datetime)
     bool operator==(const AccrualData&) const = default;
 };
 
@@ -142,7 +127,7 @@ struct SocialDataItem {
     /// "Facebook", "VK" or "AppleId".
     std::string type;
     std::string id;
-    PROFILE_RECORD(SocialDataItem, type, id)
+    TALEWIND_RECORD_FIELDS(SocialDataItem, type, id)
     bool operator==(const SocialDataItem&) const = default;
 };
 
@@ -156,7 +141,7 @@ struct SaveBackupData {
     /// Windows file time (100-nanosecond intervals since 1601-01-01 00:00 UTC).
     int64_t profileUpdatedAt = 0;
     std::shared_ptr<PlayerProfileData> profileData;
-    PROFILE_RECORD(SaveBackupData, userId, socialType, socialId, crystalPurchases, accruals, profileUpdatedAt,
+    TALEWIND_RECORD_FIELDS(SaveBackupData, userId, socialType, socialId, crystalPurchases, accruals, profileUpdatedAt,
                    profileData)
 };
 
@@ -165,7 +150,7 @@ struct MigrationInfo {
     bool needMigrate = false;
     std::string fromVersion;
     std::string toVersion;
-    PROFILE_RECORD(MigrationInfo, needMigrate, fromVersion, toVersion)
+    TALEWIND_RECORD_FIELDS(MigrationInfo, needMigrate, fromVersion, toVersion)
     bool operator==(const MigrationInfo&) const = default;
 };
 

@@ -22,11 +22,10 @@ std::string ErrorText(const net::WebRequest& request) {
 template <class T>
 std::optional<T> ReadReply(const net::WebRequest& request) {
     try {
-        std::string body = request.text();
-        ProfileJson::Json parsed = ProfileJson::Json::parse(body);
+        RecordJson::Json parsed = RecordJson::Parse(request.text());
         if (parsed.is_null()) return std::nullopt;
         T reply{};
-        ProfileJson::Read(parsed, reply);
+        RecordJson::Read(parsed, reply);
         return reply;
     } catch (const std::exception& e) {
         engine::Debug::LogError(Nimbrel::Utilities::ExceptionText(e));
@@ -46,12 +45,6 @@ std::optional<ServerApi::GetProfileResponse> ReadProfileReply(const net::WebRequ
     auto reply = ReadReply<ServerApi::GetProfileResponse>(request);
     if (reply) reply->dataUpdatedAt = UpdatedAt(request);
     return reply;
-}
-
-std::string JsonArray(const auto& items) {
-    ProfileJson::Json j;
-    ProfileJson::Write(j, items);
-    return j.dump();
 }
 
 } // namespace
@@ -100,9 +93,9 @@ engine::Task<std::optional<ServerApi::UploadProfileResponse>> ServerApi::SendUpl
     std::string userId, const PlayerProfileData& profileData, std::vector<PurchaseForCrystalsData> crystalItems,
     std::vector<AccrualData> accruals, int32_t crystalsCount) {
     FormFields form{{"crystals", std::to_string(crystalsCount)},
-                    {"data", ProfileJson::ToText(profileData)},
-                    {"paidItems", JsonArray(crystalItems)},
-                    {"accruals", JsonArray(accruals)}};
+                    {"data", RecordJson::ToText(profileData)},
+                    {"paidItems", RecordJson::ToText(crystalItems)},
+                    {"accruals", RecordJson::ToText(accruals)}};
     auto request = co_await RestHelper::Post(Url(WithUserId(rootConfig.Url.UpdateProfielRequest, userId)), &form);
     if (Failed(*request)) {
         engine::Debug::LogError("Error on UploadProfileToRemote \n " + ErrorText(*request) + "\n" + request->text());

@@ -23,7 +23,7 @@ public:
 
     struct CreateProfileResponse {
         std::string id;
-        PROFILE_RECORD(CreateProfileResponse, id)
+        TALEWIND_RECORD_FIELDS(CreateProfileResponse, id)
     };
     struct GetProfileResponse {
         std::string id;
@@ -35,7 +35,7 @@ public:
         /// The server's update time of `data`: the "Last-Modified" header; the earliest date when it is
         /// missing or unreadable.
         base::DateTime dataUpdatedAt;
-        PROFILE_RECORD(GetProfileResponse, id, crystals, socials, data, dataUpdatedAt)
+        TALEWIND_RECORD_FIELDS(GetProfileResponse, id, crystals, socials, data, dataUpdatedAt)
     };
     using UploadProfileResponse = GetProfileResponse;
     struct AddSocialIdResponse {
@@ -43,7 +43,7 @@ public:
         std::string id;
         int32_t crystals = 0;
         std::vector<SocialDataItem> socials;
-        PROFILE_RECORD(AddSocialIdResponse, id, crystals, socials)
+        TALEWIND_RECORD_FIELDS(AddSocialIdResponse, id, crystals, socials)
     };
 
     using Inject = di::Deps<RootConfig>;

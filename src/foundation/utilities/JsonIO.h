@@ -7,7 +7,7 @@
 // optional or pointer is null; a float is the shortest decimal that reads back to it; a number that is
 // not finite is null.
 // Reading: a record read starts from its own defaults (also when nested), and members that are missing
-// keep them; a null empties a list, an optional or a pointer and keeps every other value; members that
+// keep them (a member is matched by its exact name, then without regard to case); a null empties a list, an optional or a pointer and keeps every other value; members that
 // match no field are skipped. A value of the wrong
 // kind, a fraction or a number that does not fit its member is a JsonReadError naming the member path
 // ("member \"books.0.id\": expected a string, found number").
@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -198,11 +200,26 @@ void WriteRecord(Json& j, const T& value) {
     if constexpr (HasWrittenOnly<T>) value.WriteWrittenOnly(j);
 }
 
+/// The first member whose name equals `name` without regard to ASCII case, or end().
+inline Json::const_iterator FindIgnoringCase(const Json& j, std::string_view name) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (key.size() == name.size() &&
+            std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return it;
+        }
+    }
+    return j.end();
+}
+
 template <class T>
 void ReadRecord(const Json& j, T& value) {
     if (!j.is_object()) Mismatch("an object", j);
     ForEachField<T>([&](const auto& field) {
         auto it = j.find(field.name);
+        if (it == j.end()) it = FindIgnoringCase(j, field.name);
         if (it == j.end()) return;
         try {
             Read(*it, value.*(field.member));

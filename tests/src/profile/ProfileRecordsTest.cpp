@@ -12,7 +12,7 @@ namespace {
 class ProfileRecordsTest : public testsupport::EngineTest {};
 
 TEST_F(ProfileRecordsTest, ANewProfileWritesEveryMemberInOrderWithNullForTheMissingVersion) {
-    EXPECT_EQ(ProfileJson::ToText(PlayerProfileData{}),
+    EXPECT_EQ(RecordJson::ToText(PlayerProfileData{}),
               R"({"lastOpenedBook":0,"keysCount":0,"crystalsCount":0,"books":[],"memoryItems":[],"subscriptions":[],)"
               R"("offers":[],"version":null,"purchases":[],"actionsMarks":[],"timestamp":0})");
 }
@@ -34,15 +34,15 @@ TEST_F(ProfileRecordsTest, AProfileReadsBackEqualWithItsListsAndDates) {
     profile.purchases = std::nullopt;
     profile.timestamp = 1614594030;
 
-    const std::string text = ProfileJson::ToText(profile);
+    const std::string text = RecordJson::ToText(profile);
     EXPECT_NE(text.find(R"("startDate":"2021-03-01T10:20:30.0000005Z","lastTimeRewardTaken":"2021-03-02T00:00:00Z")"), std::string::npos)
         << text;
     PlayerProfileData back;
-    ProfileJson::FromText(text, back);
+    RecordJson::FromText(text, back);
     EXPECT_EQ(back, profile);
     EXPECT_EQ((*back.subscriptions)[0].startDate.Kind(), base::DateTimeKind::Utc);
     EXPECT_FALSE(back.purchases.has_value());
-    EXPECT_EQ(ProfileJson::ToText(back), text);
+    EXPECT_EQ(RecordJson::ToText(back), text);
 }
 
 struct ReadCase {
@@ -58,7 +58,7 @@ class ProfileReadTest : public ProfileRecordsTest, public ::testing::WithParamIn
 TEST_P(ProfileReadTest, MembersMatchExactlyThenIgnoringCaseAndUnknownOnesAreSkipped) {
     const ReadCase& c = GetParam();
     PlayerProfileData profile;
-    ProfileJson::FromText(c.text, profile);
+    RecordJson::FromText(c.text, profile);
     EXPECT_EQ(profile.crystalsCount, c.crystals);
     EXPECT_EQ(profile.purchases.has_value(), c.purchasesPresent);
     if (profile.purchases) EXPECT_EQ(profile.purchases->size(), c.purchases);
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProfileRecordsTest, StaticDataReadsItsPascalCaseNamesAndCamelCaseOnes) {
     StaticData pascal, camel;
-    ProfileJson::FromText(R"({"KeysDefaultValue":3,"FreeCrystalsData":{"adPeriodHours":2.5,"reward":{"crystalsCount":5}}})", pascal);
-    ProfileJson::FromText(R"({"keysDefaultValue":3,"freeCrystalsData":{"AdPeriodHours":2.5,"Reward":{"CrystalsCount":5}}})", camel);
+    RecordJson::FromText(R"({"KeysDefaultValue":3,"FreeCrystalsData":{"adPeriodHours":2.5,"reward":{"crystalsCount":5}}})", pascal);
+    RecordJson::FromText(R"({"keysDefaultValue":3,"freeCrystalsData":{"AdPeriodHours":2.5,"Reward":{"CrystalsCount":5}}})", camel);
     for (const StaticData* rules : {&pascal, &camel}) {
         EXPECT_EQ(rules->KeysDefaultValue, 3);
         ASSERT_TRUE(rules->FreeCrystalsData && rules->FreeCrystalsData->reward);
@@ -86,7 +86,7 @@ TEST_F(ProfileRecordsTest, StaticDataReadsItsPascalCaseNamesAndCamelCaseOnes) {
         EXPECT_EQ(rules->FreeCrystalsData->reward->crystalsCount, 5);
         EXPECT_EQ(rules->FreeKeysData, nullptr);
     }
-    EXPECT_EQ(ProfileJson::ToText(StaticData{}),
+    EXPECT_EQ(RecordJson::ToText(StaticData{}),
               R"({"KeysDefaultValue":0,"CrystalsDefaultValue":0,"Subscriptions":[],"FreeKeysData":null,"FreeCrystalsData":null,)"
               R"("PrivacyPolicyURL":"","TermsOfServiceURL":"","MinimalPlayableVersion":"","ChapterRewardCrystals":0})");
 }
@@ -100,11 +100,11 @@ TEST_F(ProfileRecordsTest, MovementTimesAreUtcWithSevenFractionDigits) {
 }
 
 TEST_F(ProfileRecordsTest, BadTextFailsTheReadAndLeavesTheRecordAsItWas) {
-    for (const char* text : {"not json", R"({"crystalsCount":4)", R"({"crystalsCount":"four"})", R"({"books":{}})",
+    for (const char* text : {"not json", R"({"crystalsCount":4)", R"({"crystalsCount":"four"})", R"({"books":{}})", R"({"version":5})",
                              R"({"crystalsCount":99999999999})", R"({"subscriptions":[{"startDate":"someday"}]})", "[1,2]"}) {
         PlayerProfileData profile;
         profile.crystalsCount = 12;
-        EXPECT_ANY_THROW(ProfileJson::FromText(text, profile)) << text;
+        EXPECT_ANY_THROW(RecordJson::FromText(text, profile)) << text;
         EXPECT_EQ(profile.crystalsCount, 12) << text;
     }
 }

@@ -40,6 +40,8 @@ protected:
         server.Configure(*config);
     }
     void TearDown() override {
+        // Reports are sent without waiting for them: let them arrive before the server goes.
+        for (int i = 0; i < 200000 && net::CurlMulti::activeCount() > 0; ++i) Step();
         EngineTest::TearDown();
         // Lets the server stop at once.
         net::CurlMulti::CloseIdleConnections();

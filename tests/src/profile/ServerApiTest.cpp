@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(ServerApiTest, CreateGetAndUploadRoundTripThroughTheServer) {
-    auto created = Await(api.SendCreateProfile(ProfileJson::ToText(Profile(0))));
+    auto created = Await(api.SendCreateProfile(RecordJson::ToText(Profile(0))));
     ASSERT_TRUE(created.has_value());
     ASSERT_FALSE(created->id.empty());
 
@@ -47,7 +47,7 @@ TEST_F(ServerApiTest, CreateGetAndUploadRoundTripThroughTheServer) {
     ASSERT_TRUE(uploaded.has_value());
     EXPECT_EQ(uploaded->id, created->id);
     EXPECT_EQ(uploaded->crystals, 30);
-    EXPECT_EQ(uploaded->data, ProfileJson::ToText(profile));
+    EXPECT_EQ(uploaded->data, RecordJson::ToText(profile));
 
     auto got = Await(api.SendGetProfile(created->id));
     ASSERT_TRUE(got.has_value());
@@ -73,7 +73,7 @@ TEST_F(ServerApiTest, TheUploadSendsItsFourFieldsInOrderToTheEncodedPathWithoutA
     const std::string request = recorder.requests()[0];
     EXPECT_TRUE(request.starts_with("POST /profiles/a%20b%2F..%2Fc/update HTTP/1.1\r\n")) << request;
     EXPECT_EQ(request.find("Authorization"), std::string::npos);
-    const std::vector<std::string> parts = {"name=\"crystals\"\r\n\r\n7\r\n", "name=\"data\"\r\n\r\n" + ProfileJson::ToText(profile) + "\r\n",
+    const std::vector<std::string> parts = {"name=\"crystals\"\r\n\r\n7\r\n", "name=\"data\"\r\n\r\n" + RecordJson::ToText(profile) + "\r\n",
                                             "name=\"paidItems\"\r\n\r\n[]\r\n",
                                             R"(name="accruals")" "\r\n\r\n" R"([{"crystals":5,"data":"watchAd","datetime":"2026-03-05T07:00:00.0000000Z"}])"};
     size_t at = 0;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ServerApiTest, ANonJsonBodyFromTheServerGivesNothing) {
     ExpectLogged("parse error");
-    auto created = Await(api.SendCreateProfile(ProfileJson::ToText(Profile(0))));
+    auto created = Await(api.SendCreateProfile(RecordJson::ToText(Profile(0))));
     ASSERT_TRUE(created.has_value());
     servers::Fault fault;
     fault.body = servers::BodyFault::NonJson;
@@ -144,7 +144,7 @@ TEST_F(ServerApiTest, AnUnknownUserIsA404AndNothing) {
 }
 
 TEST_F(ServerApiTest, ReportsGoToBothPathsAndBlankSaveDataIsNoData) {
-    auto created = Await(api.SendCreateProfile(ProfileJson::ToText(Profile(0))));
+    auto created = Await(api.SendCreateProfile(RecordJson::ToText(Profile(0))));
     ASSERT_TRUE(created.has_value());
     EXPECT_TRUE(Await(api.SendEmail("", "a@b.c", "hello", "   ")));
     EXPECT_TRUE(Await(api.SendEmail(created->id, "Deserialization Error: LocalLoad", "1.4.0\nstep", "{bad")));
