@@ -4,7 +4,7 @@
 // preference store under "crystal_purchases" and "accruals" as JSON arrays; times are UTC texts of the
 // round-trip form "O".
 #include "base/DateTime.h"
-#include "profile/IGameItem.h"
+#include "ink/host/IGameItem.h"
 #include "profile/ProfileRecords.h"
 
 #include <string>
