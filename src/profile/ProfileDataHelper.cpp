@@ -5,7 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Paths.h"
 #include "foundation/utilities/ExceptionText.h"
-#include "profile/MDynamicData.h"
+#include "profile/CNetwork.h"
 
 #include <algorithm>
 #include <fstream>
