@@ -154,6 +154,7 @@ MDynamicData::Movements MDynamicData::PendingMovements() {
 // ---- start-up sync ----
 
 engine::Task<InitStatus> MDynamicData::Init() {
+    if (!profileDataHelper) throw std::logic_error("MDynamicData.Init: the store has not woken; it wakes with the first static data");
     Bind();
     const bool noServerProfile = userId.Value().empty();
 

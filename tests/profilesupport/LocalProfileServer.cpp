@@ -21,8 +21,9 @@ const std::filesystem::path& TestCaDir() {
     std::call_once(once, [] {
         std::string command = std::string("\"") + HOUSE_SOURCE_DIR + "/tools/servers/make-test-ca\" \"" + dir.string() + "\" >/dev/null";
         if (std::system(command.c_str()) != 0) throw std::runtime_error("make-test-ca failed");
-        if (!net::TrustStore::SetExtraCaFile(dir / "ca.pem")) throw std::runtime_error("the test CA cannot be trusted");
     });
+    // Other tests of the process may have cleared it.
+    if (!net::TrustStore::SetExtraCaFile(dir / "ca.pem")) throw std::runtime_error("the test CA cannot be trusted");
     return dir;
 }
 
@@ -65,6 +66,7 @@ servers::HostOptions TestHost(int port = 0) {
 } // namespace
 
 LocalProfileServer::LocalProfileServer() {
+    TestCaDir();
     _server = std::make_unique<servers::ProfileServer>(TestHost(), _data.path(), servers::ProfileConfig::load(ProfileConfigFile()));
     _server->start();
 }

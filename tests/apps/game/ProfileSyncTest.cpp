@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "app/StartupNotices.h"
 #include "engine/Application.h"
+#include "di/Context.h"
+#include "foundation/ui/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -210,6 +212,7 @@ TEST_F(KilledServerTest, AFirstStartWhoseUploadIsCutRetriesAndCountsTheDefaultCr
     EXPECT_EQ(Crystals(id), 50);
     EXPECT_EQ(store().PlayerProfileData.Value()->crystalsCount, 50);
     EXPECT_TRUE(store().CurrencyMovements().GetAccruals().empty());
+    ASSERT_TRUE(StepUntil([&] { return Press("Ready"); })); // the skip-chapter notice
 }
 
 TEST_F(KilledServerTest, AnUploadCutOnLeavingABookKeepsEverythingForTheNextStart) {
@@ -221,6 +224,12 @@ TEST_F(KilledServerTest, AnUploadCutOnLeavingABookKeepsEverythingForTheNextStart
     const std::string id = store().ExposedUserId();
     store().CurrencyMovements().AddCrystalAccrual(5, base::DateTime::UtcNow(), "chapterFinish");
     server.SetFault({{"endpoint", "UploadProfile"}, {"delayMs", 60000}, {"times", 1}});
+    // The app's clock counts from the server's whole-second date: the save on leaving must come after
+    // the server's copy by that clock, or the next start rightly takes the server's copy.
+    CTime* clock = engine::FindObjectOfType<di::ProjectContext>(true)->container()->Resolve<CTime>();
+    const int64_t serverCopy = ToFileTimeUtc(base::DateTime::Parse(server.Profile(id)["dataUpdatedAt"].get<std::string>(),
+                                                                    base::DateTimeStyles::AdjustToUniversal));
+    ASSERT_TRUE(StepUntil([&] { return ToFileTimeUtc(clock->Time()) > serverCopy + 10'000'000; }));
     ASSERT_TRUE(StepUntil([&] { return Press("Ready"); }));
     ASSERT_TRUE(StepUntil([&] { return Press("Continue"); }));
     ASSERT_TRUE(Press("Leave the book"));

@@ -6,6 +6,7 @@
 #include "profile/ProfileDataHelper.h"
 #include "servers/Database.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace profiletest {
@@ -66,6 +67,8 @@ TEST_F(ProfileDataHelperTest, AnInvalidTextIsReportedWithItsSourceVersionAndStep
     EXPECT_FALSE(helper.TryDeserializeProfile(profile, R"({"version":""})", "GetWithSocial", true));
     auto reports = Reports(2);
     ASSERT_EQ(reports.size(), 2u);
+    // Both are on their way at once: they may arrive in either order.
+    std::sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) { return a[1] > b[1]; });
     EXPECT_EQ(reports[0], (std::vector<std::string>{"u1", "Deserialization Error: LocalAfterSave", "1.4.0\nMDynamicData.Save > LocalAfterSave",
                                                      "no data"}));
     EXPECT_EQ(reports[1][2], "1.4.0\nMDynamicData.DownloadProfileWithSocial > GetWithSocial");

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace profiletest {
 
@@ -55,7 +56,7 @@ protected:
     template <class T>
     decltype(auto) Await(const engine::Task<T>& task) {
         for (int i = 0; i < 200000 && !task.IsCompleted(); ++i) Step();
-        EXPECT_TRUE(task.IsCompleted()) << "the task did not complete";
+        if (!task.IsCompleted()) throw std::runtime_error("the task did not complete");
         return task.Result();
     }
 
