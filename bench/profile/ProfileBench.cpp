@@ -136,5 +136,3 @@ BENCHMARK(Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveToRemoteAndApply)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
