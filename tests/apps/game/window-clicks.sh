@@ -2,10 +2,12 @@
 # The game in a real window on a private X server (Xvfb), played with real pointer clicks (XTEST,
 # through xdotool): the first launch's notice is confirmed, the book's Home button leads into the menu.
 # Each step waits until the screen shows what it needs (pixels read with xwd), never for a fixed time.
-#   window-clicks.sh GAME DATA_DIR
+#   window-clicks.sh GAME DATA_DIR PROFILE_SERVER CA_DIR
 set -euo pipefail
 game=$1
 data=$2
+profile_server=$3
+ca=$4
 work=$(mktemp -d)
 pids=()
 last=""
@@ -22,6 +24,15 @@ fail() {
 for tool in Xvfb xdotool xwd od; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done
+
+# The local profile server on a port the system picks, trusted through the test CA.
+"$(dirname "$0")/../../../tools/servers/make-test-ca" "$ca" >/dev/null
+"$profile_server" --data "$work/server" --config "$data/servers/profile-server.json" --cert "$ca/server.pem" \
+  --key "$ca/server.key" --port-file "$work/port" >"$work/server.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 300); do [ -s "$work/port" ] && break; sleep 0.1; done
+[ -s "$work/port" ] || fail "the profile server did not start: $(cat "$work/server.log")"
+export PROFILE_SERVER_URL="https://127.0.0.1:$(cat "$work/port")/" TEST_CA_FILE="$ca/ca.pem"
 
 # A display number the server picks itself, so parallel runs never collide.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
