@@ -222,14 +222,17 @@ TEST_F(KilledServerTest, AnUploadCutOnLeavingABookKeepsEverythingForTheNextStart
     Boot(server);
     ASSERT_TRUE(StepUntilState(App::States::Game));
     const std::string id = store().ExposedUserId();
-    store().CurrencyMovements().AddCrystalAccrual(5, base::DateTime::UtcNow(), "chapterFinish");
     server.SetFault({{"endpoint", "UploadProfile"}, {"delayMs", 60000}, {"times", 1}});
-    // The app's clock counts from the server's whole-second date: the save on leaving must come after
-    // the server's copy by that clock, or the next start rightly takes the server's copy.
+    // The app's clock counts from the server's whole-second date, and the book saved the profile when
+    // it opened, maybe within that second of the server's copy. A reward in the book (as the profile
+    // controller grants it: a movement, then a save) comes later by the app's clock, so the next start
+    // rightly keeps the device's profile.
     CTime* clock = engine::FindObjectOfType<di::ProjectContext>(true)->container()->Resolve<CTime>();
     const int64_t serverCopy = ToFileTimeUtc(base::DateTime::Parse(server.Profile(id)["dataUpdatedAt"].get<std::string>(),
                                                                     base::DateTimeStyles::AdjustToUniversal));
     ASSERT_TRUE(StepUntil([&] { return ToFileTimeUtc(clock->Time()) > serverCopy + 10'000'000; }));
+    store().CurrencyMovements().AddCrystalAccrual(5, clock->Time(), "chapterFinish");
+    store().Save();
     ASSERT_TRUE(StepUntil([&] { return Press("Ready"); }));
     ASSERT_TRUE(StepUntil([&] { return Press("Continue"); }));
     ASSERT_TRUE(Press("Leave the book"));
