@@ -134,8 +134,7 @@ TEST_F(GameShellTest, TheBackKeyClosesTheTopPopupOfTheRunningGame) {
     engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
     engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
     Boot();
-    Step(90);
-    ASSERT_EQ(app()->state(), App::States::Menu);
+    ASSERT_TRUE(StepUntilState(App::States::Menu));  // the servers answer in the frame loop
     auto* popup = engine::FindObjectOfType<UIPopup>(true);
     ASSERT_NE(popup, nullptr);
     bool answered = false;
@@ -160,8 +159,7 @@ TEST_F(GameShellTest, ADebugBuildShowsTheOverlayWithItsFrameRateAndMemory) {
     engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
     engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
     Boot();
-    Step(90);
-    ASSERT_EQ(app()->state(), App::States::Menu);
+    ASSERT_TRUE(StepUntilState(App::States::Menu));
     auto* fps = engine::FindObjectOfType<FPSCounter>();
     auto* memory = engine::FindObjectOfType<UsedMemory>();
     ASSERT_NE(fps, nullptr);
