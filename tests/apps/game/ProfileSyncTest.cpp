@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace Quorvane::Talewind;
 
@@ -230,7 +231,11 @@ TEST_F(KilledServerTest, AnUploadCutOnLeavingABookKeepsEverythingForTheNextStart
     CTime* clock = engine::FindObjectOfType<di::ProjectContext>(true)->container()->Resolve<CTime>();
     const int64_t serverCopy = ToFileTimeUtc(base::DateTime::Parse(server.Profile(id)["dataUpdatedAt"].get<std::string>(),
                                                                     base::DateTimeStyles::AdjustToUniversal));
-    ASSERT_TRUE(StepUntil([&] { return ToFileTimeUtc(clock->Time()) > serverCopy + 10'000'000; }));
+    // The two clocks are wall clocks: frames of a millisecond at least, so the bound of frames is ample.
+    ASSERT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ToFileTimeUtc(clock->Time()) > serverCopy + 10'000'000;
+    }));
     store().CurrencyMovements().AddCrystalAccrual(5, clock->Time(), "chapterFinish");
     store().Save();
     ASSERT_TRUE(StepUntil([&] { return Press("Ready"); }));
