@@ -124,15 +124,32 @@ void Save(benchmark::State& state) {
     for (auto _ : state) store.Save();
 }
 
-void SaveToRemoteAndApply(benchmark::State& state) {
+// The upload with the server's reply applied, as leaving a book does it.
+void SaveToRemote(benchmark::State& state) {
     auto& store = Shared().network->DynamicData();
     for (auto _ : state) Await(store.SaveToRemote(store.PlayerProfileData.Value()));
     state.counters["crystals"] = store.PlayerProfileData.Value()->crystalsCount;
 }
 
+// A server reply applied alone: read, checked, stored and backed up.
+void Apply(benchmark::State& state) {
+    auto& store = Shared().network->DynamicData();
+    ServerApi::UploadProfileResponse reply;
+    reply.id = store.ExposedUserId();
+    reply.crystals = 50;
+    reply.data = RecordJson::ToText(*LargeProfile());
+    reply.dataUpdatedAt = base::DateTime::UtcNow();
+    for (auto _ : state) {
+        if (!store.ApplyUploadResponse(reply, MDynamicData::ProfileDataSource::ResponseAfterSave, {}, {})) {
+            state.SkipWithError("the reply was not applied");
+        }
+    }
+}
+
 BENCHMARK(Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(Decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveToRemoteAndApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveToRemote)->Unit(benchmark::kMillisecond);
+BENCHMARK(Apply)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -69,13 +69,10 @@ void CurrencyMovementsCollector::RemoveAccounted(const std::vector<PurchaseForCr
                                                  const std::vector<AccrualData>& countedAccruals) {
     RemoveEach(crystalPurchases, counted);
     RemoveEach(accruals, countedAccruals);
-    if (crystalPurchases.empty() && accruals.empty()) {
-        ClearAccountedData();
-        return;
-    }
-    StorePurchases();
-    StoreAccruals();
-    engine::PlayerPrefs::Save();
+    if (crystalPurchases.empty()) engine::PlayerPrefs::DeleteKey(CrystalPurchasesPrefsKey);
+    else StorePurchases();
+    if (accruals.empty()) engine::PlayerPrefs::DeleteKey(AccrualsPrefsKey);
+    else StoreAccruals();
 }
 
 void CurrencyMovementsCollector::RewriteData(std::vector<PurchaseForCrystalsData> newPurchases,

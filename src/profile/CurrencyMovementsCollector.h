@@ -31,7 +31,8 @@ public:
     /// Forgets both lists, deletes both keys and flushes the store.
     void ClearAccountedData();
     /// Forgets the movements the server has counted: one entry for each of the given ones (those an
-    /// upload carried); movements recorded since stay. Stored and flushed.
+    /// upload carried); movements recorded since stay. Stored (a key whose list is empty is deleted),
+    /// not flushed: the profile's save that follows writes the store.
     void RemoveAccounted(const std::vector<PurchaseForCrystalsData>& counted, const std::vector<AccrualData>& countedAccruals);
     /// Replaces both lists (a restored backup). Stored, not flushed.
     void RewriteData(std::vector<PurchaseForCrystalsData> newPurchases, std::vector<AccrualData> newAccruals);

@@ -127,16 +127,26 @@ void MDynamicData::MoveLegacyState() {
 void MDynamicData::StoreText(const char* key, const std::string& value) {
     if (value.empty()) engine::PlayerPrefs::DeleteKey(key);
     else engine::PlayerPrefs::SetString(key, value);
+    if (heldFlushes > 0) flushWanted = true;
+    else WritePreferences();
+}
+
+void MDynamicData::WritePreferences() {
+    flushWanted = false;
     engine::PlayerPrefs::Save();
+}
+
+MDynamicData::FlushTogether::~FlushTogether() {
+    if (--store.heldFlushes == 0 && store.flushWanted) store.WritePreferences();
 }
 
 void MDynamicData::Bind() {
     if (bound) return;
     bound = true;
-    userId.Subscribe([](const std::string& v) { StoreText(UserUuidPrefsKey, v); }).AddTo(lifetimeDisposables);
-    socialIdType.Subscribe([](const std::string& v) { StoreText(SocialIdTypePrefsKey, v); }).AddTo(lifetimeDisposables);
-    socialId.Subscribe([](const std::string& v) { StoreText(SocialIdPrefsKey, v); }).AddTo(lifetimeDisposables);
-    profileUpdatedAt.Subscribe([](int64_t v) { StoreText(ProfileUpdatedPrefsKey, std::to_string(v)); }).AddTo(lifetimeDisposables);
+    userId.Subscribe([this](const std::string& v) { StoreText(UserUuidPrefsKey, v); }).AddTo(lifetimeDisposables);
+    socialIdType.Subscribe([this](const std::string& v) { StoreText(SocialIdTypePrefsKey, v); }).AddTo(lifetimeDisposables);
+    socialId.Subscribe([this](const std::string& v) { StoreText(SocialIdPrefsKey, v); }).AddTo(lifetimeDisposables);
+    profileUpdatedAt.Subscribe([this](int64_t v) { StoreText(ProfileUpdatedPrefsKey, std::to_string(v)); }).AddTo(lifetimeDisposables);
     PlayerProfileData.Subscribe([this](const ProfilePtr& p) {
         if (p) Save();
     }).AddTo(lifetimeDisposables);
@@ -225,6 +235,8 @@ bool MDynamicData::ApplyUploadResponse(const ServerApi::UploadProfileResponse& r
 bool MDynamicData::Apply(const ServerApi::GetProfileResponse& response, const std::string& dataSource, const Movements* sent) {
     ProfilePtr profile;
     if (!profileDataHelper->TryDeserializeProfile(profile, response.data, dataSource, true)) return false;
+    // The user id, update time, movements and profile go to the disk in the profile's one save.
+    FlushTogether together(*this);
     const std::string appVersion = engine::AppInfo::version();
     const std::string profileVersion = profile->version.value_or("");
     migrationInfo = MigrationInfo{profileVersion != appVersion, profileVersion, appVersion};
@@ -233,8 +245,8 @@ bool MDynamicData::Apply(const ServerApi::GetProfileResponse& response, const st
     profile->version = appVersion;
     profileUpdatedAt.SetValue(ToFileTimeUtc(response.dataUpdatedAt));
     // The server has counted these: forgotten before the profile is stored and backed up.
-    if (sent) CurrencyMovements().RemoveAccounted(sent->purchases, sent->accruals);
-    else CurrencyMovements().ClearAccountedData();
+    const Movements counted = sent ? *sent : PendingMovements();
+    CurrencyMovements().RemoveAccounted(counted.purchases, counted.accruals);
     PlayerProfileData.SetValue(profile);
     ProfileReloaded.Execute();
     if (!socialIdType.Value().empty()) {
@@ -252,10 +264,14 @@ bool MDynamicData::Apply(const ServerApi::GetProfileResponse& response, const st
 
 void MDynamicData::Save() {
     if (!PlayerProfileData.Value()) throw std::logic_error("MDynamicData.Save: there is no profile yet; wait for Init");
-    profileUpdatedAt.SetValue(ToFileTimeUtc(time->Time()));
     const std::string text = RecordJson::ToText(*PlayerProfileData.Value());
-    engine::PlayerPrefs::SetString(PlayerProfilePrefsKey, text);
-    engine::PlayerPrefs::Save();
+    {
+        FlushTogether together(*this);
+        profileUpdatedAt.SetValue(ToFileTimeUtc(time->Time()));
+        engine::PlayerPrefs::SetString(PlayerProfilePrefsKey, text);
+    }
+    // One write holds the stamp, the text and what the store changed just before; the backup follows.
+    WritePreferences();
     if (profileDataHelper && profileDataHelper->CheckIfValid(text, Source::LocalAfterSave)) BackupSave();
 }
 
@@ -322,6 +338,7 @@ bool MDynamicData::TryBackupPrefs(ProfilePtr& localProfile) {
         return false;
     }
     localProfile = backup->profileData;
+    FlushTogether together(*this);
     CurrencyMovements().RewriteData(backup->crystalPurchases, backup->accruals);
     userId.SetValue(backup->userId);
     socialIdType.SetValue(backup->socialType);

@@ -147,6 +147,19 @@ private:
         std::vector<AccrualData> accruals;
     };
 
+    // Binding writes made while one is alive reach the disk together, in one write of the preference
+    // file at its end (or at the Save inside it).
+    class FlushTogether {
+    public:
+        explicit FlushTogether(MDynamicData& store) : store(store) { ++store.heldFlushes; }
+        ~FlushTogether();
+        FlushTogether(const FlushTogether&) = delete;
+        FlushTogether& operator=(const FlushTogether&) = delete;
+
+    private:
+        MDynamicData& store;
+    };
+
     void MoveLegacyState();
     void Bind();
     engine::Task<InitStatus> UploadAndApply(std::string id, ProfilePtr profile,
@@ -154,7 +167,10 @@ private:
     bool Apply(const ServerApi::GetProfileResponse& response, const std::string& dataSource, const Movements* sent);
     Movements PendingMovements();
     void AddInitialCrystals();
-    static void StoreText(const char* key, const std::string& value);
+    /// Stores `value` under `key` (an empty one deletes the key) and flushes, or leaves the flush to
+    /// the FlushTogether alive.
+    void StoreText(const char* key, const std::string& value);
+    void WritePreferences();
 
     RootConfig* config = nullptr;
     CNetwork* network = nullptr;
@@ -170,6 +186,8 @@ private:
     MigrationInfo migrationInfo;
     rx::CompositeDisposable lifetimeDisposables;
     bool bound = false;
+    int heldFlushes = 0;
+    bool flushWanted = false;
 };
 
 } // namespace Quorvane::Talewind::Network
