@@ -6,6 +6,8 @@
 #include "ink/commands/CmdShowText.h"
 #include "ink/commands/CmdUnknown.h"
 #include "ink/commands/DialogueCommands.h"
+#include "ink/commands/EffectCommands.h"
+#include "ink/commands/SoundCommands.h"
 #include "ink/commands/StageCommands.h"
 #include "rx/FrameScheduler.h"
 
@@ -143,6 +145,23 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::BACKGROUND_DARK, &Make<CmdBackgroundDark>},
         {CommandType::SET_CHARACTER_SIDE, &Make<CmdSetCharacterSide>},
         {CommandType::RELEASE_CHARACTER, &Make<CmdReleaseCharacter>},
+        {CommandType::PLAY_MUSIC, &Make<CmdPlayMusic>},
+        {CommandType::STOP_MUSIC, &Make<CmdStopMusic>},
+        {CommandType::PAUSE_MUSIC, &Make<CmdPauseMusic>},
+        {CommandType::UNPAUSE_MUSIC, &Make<CmdUnpauseMusic>},
+        {CommandType::PLAY_SOUND, &Make<CmdPlaySound>},
+        {CommandType::SET_SOUND_STATE, &Make<CmdSetSoundState>},
+        {CommandType::VIBRATE, &Make<CmdVibrate>},
+        {CommandType::FADE_IN, &Make<CmdFadeIn>},
+        {CommandType::FADE_OUT, &Make<CmdFadeOut>},
+        {CommandType::FADE_IN_OUT, &Make<CmdFadeInOut>},
+        {CommandType::SLEEP_IN, &Make<CmdSleepIn>},
+        {CommandType::SLEEP_OUT, &Make<CmdSleepOut>},
+        {CommandType::FX_SUDDEN_FLASH, &Make<CmdFxSuddenFlash>},
+        {CommandType::CUTSCENE, &Make<CmdCutscene>},
+        {CommandType::START_CUTSCENE, &Make<CmdStartCutscene>},
+        {CommandType::CONTINUE_CUTSCENE, &Make<CmdContinueCutscene>},
+        {CommandType::COMPLETE_CUTSCENE, &Make<CmdCompleteCutscene>},
     };
     return classes;
 }

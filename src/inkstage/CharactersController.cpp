@@ -1,4 +1,5 @@
 #include "inkstage/CharactersController.h"
+#include "inkstage/OutfitParts.h"
 
 #include "ink/BookProfileData.h"
 #include "ink/library/LibBookHelper.h"
@@ -243,26 +244,12 @@ engine::Task<void> CharactersController::InstantiateCharacter(std::string charNa
 
 void CharactersController::SetEquipment(SpineCharacterSetup* setup) {
     if (!setup || !_bookProfile || !_bookProfile->equipment || !_libraryManager) return;
-    const LibBook* book = _libraryManager->GetBookByID(_bookProfile->bookID);
-    const LibChar* wardrobe = book ? _libraryManager->GetCharByID(book->dressesCharacterId) : nullptr;
+    const LibChar* wardrobe = OutfitParts::WardrobeOf(*_libraryManager, _bookProfile->bookID);
     if (!wardrobe) return;
-    const Equipment& outfit = *_bookProfile->equipment;
     const std::string character = CurrentCharacterName.value_or("");
     std::vector<std::string> skins;
-    auto addDress = [&](int32_t id) {
-        if (id <= 0) return;
-        if (const LibCharDress* dress = wardrobe->GetDressByID(id)) AddPartSkins(dress->arts, character, skins);
-    };
-    addDress(outfit.bodyID);
-    addDress(outfit.wearID);
-    for (int32_t accessory : outfit.accessoryIDs) addDress(accessory);
-    if (outfit.hairID > 0) {
-        const LibCharHair* hair = wardrobe->GetHairByID(outfit.hairID);
-        if (hair && !hair->colors.empty()) {
-            size_t index = outfit.hairColor >= 0 && size_t(outfit.hairColor) < hair->colors.size() ? size_t(outfit.hairColor) : 0;
-            AddPartSkins(hair->colors[index].spines, character, skins);
-        }
-    }
+    OutfitParts::ForEach(*_bookProfile->equipment, *wardrobe,
+                         [&](const std::vector<SpritePart>& parts) { AddPartSkins(parts, character, skins); });
     setup->ProcessSkinBySpriteParts(skins);
 }
 

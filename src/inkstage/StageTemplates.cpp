@@ -3,6 +3,7 @@
 #include "foundation/utilities/SpriteCollection.h"
 #include "foundation/utilities/TalewindUtils.h"
 #include "inkstage/CharacterStateController.h"
+#include "inkstage/CutscenePlayer.h"
 #include "inkstage/LocationInfoComponent.h"
 #include "inkstage/SampleManualUpdator.h"
 #include "inkstage/SpineCharacterSetup.h"
@@ -129,6 +130,35 @@ void BuildSpriteCollection(engine::GameObject& root, const json& data, const ass
     collection->BuildHashes();
 }
 
+engine::Transform* AddAnchor(engine::GameObject& root, const json& data, const char* name) {
+    auto* anchor = engine::GameObject::Create(name, root.transform())->transform();
+    if (data.contains(name)) {
+        const json& p = data.at(name);
+        anchor->localPosition = {p.at(0).get<float>(), p.at(1).get<float>(), 0};
+    }
+    return anchor;
+}
+
+void BuildCutscene(engine::GameObject& root, const json& data, const assets::AssetSource& source) {
+    Place(root, data);
+    auto* animator = root.AddComponent<anim::Animator>();
+    animator->SetController(source.LoadSibling<anim::AnimatorController>(data.at("controller").get<std::string>()));
+    if (data.contains("skeleton")) {
+        auto* renderer = root.AddComponent<skeleton::SkeletonAnimatorRenderer>();
+        renderer->rig.skeletonDataAsset =
+            source.LoadSibling<skeleton::SkeletonDataAsset>(data.at("skeleton").get<std::string>());
+        renderer->rig.initialSkinName = data.value("skin", "");
+        renderer->sortingOrder = data.value("sortingOrder", 0);
+        root.AddComponent<SpineCharacterSetup>()->animatorRenderer = renderer;
+    }
+    if (data.contains("picture")) AddPicture(root, data, source, -5);
+    auto* info = root.AddComponent<CutsceneInfoComponent>();
+    info->ANIMATION = data.value("animation", "animation");
+    info->mainCharacter = AddAnchor(root, data, "mainCharacter");
+    info->secondCharacter = AddAnchor(root, data, "secondCharacter");
+    info->author = AddAnchor(root, data, "author");
+}
+
 } // namespace
 
 void StageTemplates::Register() {
@@ -136,10 +166,13 @@ void StageTemplates::Register() {
     assets::TemplateBuilders::Register("StageLocation", &BuildLocation);
     assets::TemplateBuilders::Register("StageWings", &BuildWings);
     assets::TemplateBuilders::Register("SpriteCollection", &BuildSpriteCollection);
+    assets::TemplateBuilders::Register("Cutscene", &BuildCutscene);
 }
 
 void StageTemplates::Unregister() {
-    for (const char* name : {"StageCharacter", "StageLocation", "StageWings", "SpriteCollection"}) assets::TemplateBuilders::Unregister(name);
+    for (const char* name : {"StageCharacter", "StageLocation", "StageWings", "SpriteCollection", "Cutscene"}) {
+        assets::TemplateBuilders::Unregister(name);
+    }
 }
 
 } // namespace Quorvane::Talewind

@@ -3,6 +3,7 @@
 #include "base/Invariant.h"
 #include "di/TypeName.h"
 #include "engine/Debug.h"
+#include "rx/FrameScheduler.h"
 
 namespace Quorvane::Talewind {
 
@@ -28,6 +29,13 @@ bool Command::ReadText(size_t index, std::string& value) {
     if (index >= parameters.size()) return BadParameter("");
     value = parameters[index];
     return true;
+}
+
+void Command::CompleteAfter(float seconds, engine::ObjectRef<engine::Object> owner) {
+    auto self = shared_from_this();
+    rx::FrameScheduler::Schedule(seconds, [self, owner] {
+        if (owner) self->Complete();
+    });
 }
 
 bool Command::BadParameter(std::string_view text) {

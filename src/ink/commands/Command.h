@@ -13,6 +13,8 @@
 //   }
 #include "ink/CommandFactory.h"
 
+#include "engine/Object.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -35,6 +37,8 @@ public:
 protected:
     /// Raises OnComplete.
     void Complete() { _onComplete.Invoke(); }
+    /// Completes `seconds` later, while `owner` (the scene object the command acts on) is there.
+    void CompleteAfter(float seconds, engine::ObjectRef<engine::Object> owner);
 
     /// The parameters as written; empty when the command was made without any.
     const std::vector<std::string>& Parameters() const;

@@ -74,12 +74,7 @@ void CmdReleaseCharacter::Run() {
     Complete();
 }
 
-void LocationCommand::CompleteAfter(float seconds) {
-    auto self = shared_from_this();
-    rx::FrameScheduler::Schedule(seconds, [self, scene = _locations] {
-        if (scene) static_cast<LocationCommand&>(*self).Complete();
-    });
-}
+void LocationCommand::CompleteAfter(float seconds) { Command::CompleteAfter(seconds, _locations); }
 
 void CmdChangeLocation::Run() {
     std::string name;

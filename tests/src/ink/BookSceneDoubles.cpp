@@ -78,8 +78,13 @@ void BookSceneDoubles::BuildStage() {
     container.Bind<DressingRoomController>().FromInstance(static_cast<DressingRoomController*>(dressingRoom));
     container.Bind<CharactersController>().FromInstance(characters);
     container.Bind<LocationsController>().FromInstance(locations);
+    screenFx = engine::GameObject::Create("ScreenFX")->AddComponent<MScreenFX>();
+    cutscenePlayer = engine::GameObject::Create("Cutscenes", stage->transform())->AddComponent<MCutscenePlayer>();
+    container.Bind<CScreenFX>().FromInstance(static_cast<CScreenFX*>(screenFx));
+    container.Bind<CCutscenePlayer>().FromInstance(static_cast<CCutscenePlayer*>(cutscenePlayer));
     container.Inject(characters);
     container.Inject(locations);
+    container.Inject(cutscenePlayer);
 }
 
 BookSceneDoubles::~BookSceneDoubles() { container.Dispose(); }

@@ -16,8 +16,10 @@
 #include "ink/library/LibBook.h"
 #include "ink/library/LibraryManager.h"
 #include "inkstage/CharactersController.h"
+#include "inkstage/CutscenePlayer.h"
 #include "inkstage/DressingRoomController.h"
 #include "inkstage/LocationsController.h"
+#include "inkstage/ScreenFX.h"
 #include "menus/MAnalytics.h"
 #include "support/EngineTest.h"
 
@@ -148,6 +150,9 @@ public:
     CharactersController* characters = nullptr;
     LocationsController* locations = nullptr;
     DressingRoomDouble* dressingRoom = nullptr;
+    /// The real screen effects (without their pictures until a test gives them) and cutscene player.
+    MScreenFX* screenFx = nullptr;
+    MCutscenePlayer* cutscenePlayer = nullptr;
     CUICharacteristicPanel* characteristicPanel = nullptr;
     CUIChangeName* changeName = nullptr;
     /// What the characteristic panel was told, as text.

@@ -97,12 +97,10 @@ const TableRow kTable[] = {
 // The tag names whose command class is not in the game yet: they make a CmdUnknown after the
 // no-implementation error. A name leaves this list when its class lands.
 const std::set<std::string_view> kClassesToCome = {
-    "ShowDressingRoom", "GiveItem", "FadeInOut", "PlayMusic", "FadeIn", "FadeOut", "WaitTime", "ApplyEquipment",
-    "ShowGraphicChoices", "PlaySound", "ShowItem", "SleepIn", "SleepOut", "Vibrate", "GiveDress", "Cutscene",
-    "FX_SuddenFlash", "InitBook", "ShowChapterDescription", "ShowPhone", "HidePhone", "SetAct", "StopMusic",
-    "SetSoundState", "ShowCutsceneDialogue", "HideCutsceneDialogue", "StartCutscene", "ContinueCutscene",
-    "CompleteCutscene", "SetDress", "SetHair", "SaveEquipment", "ResetAllAccessories", "ResetAccessory",
-    "AddAccessory", "SendImageToChat", "PauseMusic", "UnpauseMusic"};
+    "ShowDressingRoom", "GiveItem", "WaitTime", "ApplyEquipment", "ShowGraphicChoices", "ShowItem", "GiveDress",
+    "InitBook", "ShowChapterDescription", "ShowPhone", "HidePhone", "SetAct", "ShowCutsceneDialogue",
+    "HideCutsceneDialogue", "SetDress", "SetHair", "SaveEquipment", "ResetAllAccessories", "ResetAccessory",
+    "AddAccessory", "SendImageToChat"};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));

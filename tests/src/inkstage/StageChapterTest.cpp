@@ -1,9 +1,7 @@
 // The stage commands through the real chapter runner: a compiled chapter (tests/fixtures/inkstage)
 // whose lines carry the stage tags, read line by line by the reader's taps.
-#include "RunnerScene.h"
 #include "StageContent.h"
 
-#include "engine/Paths.h"
 #include "skeleton/SkeletonAnimatorRenderer.h"
 #include "ui/SpriteRenderer.h"
 
@@ -12,44 +10,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class StageChapterTest : public StageTest {
+class StageChapterTest : public ChapterTest {
 protected:
-    void SetUp() override {
-        StageTest::SetUp();
-        ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
-    }
-    std::unique_ptr<testing::BookSceneDoubles> MakeScene() override {
-        LibBook book;
-        book.id = 5;
-        LibChapter chapter;
-        chapter.name = "stage";
-        chapter.inkByLanguage = {{10, "stage.en", "Books/stage/stage.en.json"}};
-        book.chapters = {chapter};
-        BookProfileData profile;
-        profile.bookID = 5;
-        profile.chapter = 0;
-        // The chapter's story is one of the app's resources.
-        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_FIXTURES_DIR) / "inkstage");
-        auto made = std::make_unique<testing::RunnerScene>(profile, engine::SystemLanguage::English, book);
-        runnerScene = made.get();
-        return made;
-    }
-    /// The reader's tap; every command of the next line has time to finish.
-    void Next() {
-        runnerScene->Tap();
-        Step(300);
-    }
-    std::string LastText() const {
-        auto shown = runnerScene->PanelCalls("ShowText");
-        return shown.empty() ? "" : shown.back();
-    }
+    StageChapterTest() : ChapterTest("stage") {}
     bool HasSilhouette(const std::string& spineName) {
         engine::GameObject* c = characters->FindLoaded(spineName);
         return c && !c->GetComponent<skeleton::SkeletonAnimatorRenderer>()->rig.customMaterialOverride.empty();
     }
     float X() const { return locations->currentLocation->transform()->localPosition.x; }
-
-    testing::RunnerScene* runnerScene = nullptr;
 };
 
 TEST_F(StageChapterTest, TheStageTagsOfAChapterActOnTheStageAndTheProfile) {

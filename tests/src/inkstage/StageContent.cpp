@@ -7,6 +7,7 @@
 #include "assets/TemplateBuilders.h"
 #include "bundles/BundleBuilder.h"
 #include "engine/Application.h"
+#include "engine/Paths.h"
 #include "loaders/Loaders.h"
 
 #include <SDL.h>
@@ -67,6 +68,12 @@ std::string Template(const std::string& builder, const std::string& name, const 
     return R"({"builder": ")" + builder + R"(", "name": ")" + name + R"(", "data": )" + data + "}";
 }
 
+constexpr const char* kCutsceneController = R"({
+  "clips": [{"name": "Normal", "length": 4, "loop": false}],
+  "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "animation",
+              "states": [{"name": "animation", "clip": "Normal"}]}]
+})";
+
 constexpr const char* kWingsController = R"({
   "clips": [{"name": "Flap", "length": 0.5, "loop": false}, {"name": "Rest", "length": 1, "loop": true}],
   "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Rest",
@@ -113,6 +120,10 @@ void StageTest::WriteContent() {
     WritePng(stage / "letter.png", 24, 16, {240, 240, 230, 255});
     WriteFile(stage / "items.template.json", Template("SpriteCollection", "Items", R"({"label": "items", "sprites": [
         {"name": "ring", "picture": "ring.png"}, {"name": "letter", "picture": "letter.png", "pixelsPerUnit": 50}]})"));
+    WriteFile(stage / "cutscene.controller.json", kCutsceneController);
+    WriteFile(stage / "intro.template.json", Template("Cutscene", "Intro", R"({
+        "controller": "cutscene.controller.json", "skeleton": "art/hero_girl/hero_girl.skeleton.json", "skin": "body/light",
+        "mainCharacter": [-1, -2], "secondCharacter": [1, -2], "author": [0, 3]})"));
     bundletool::BuildBundles(src.path(), out.path());
 }
 
@@ -138,9 +149,13 @@ void StageTest::FillLibrary() {
     };
     using Type = LibCharDress::DressType;
     dress(1, Type::Body, {PartFor("leo", {"body/dark"})});
-    dress(2, Type::Wear, {PartFor("leo", {"wear/navy_suit"}), PartFor("kim", {"wear/green_dress"})});
+    SpritePart redDress = PartFor("kim", {"wear/green_dress"});
+    redDress.cutsceneSkins.push_back({"intro", "wear/red_dress"});
+    SpritePart hat = PartFor("mia", {"acc/head/hat"});
+    hat.cutsceneSkins.push_back({"intro", "acc/head/hat"});
+    dress(2, Type::Wear, {PartFor("leo", {"wear/navy_suit"}), redDress});
     dress(3, Type::Accessory, {PartFor("leo", {"acc/face/glasses"})});
-    dress(4, Type::Accessory, {PartFor("mia", {"acc/head/hat"})});
+    dress(4, Type::Accessory, {hat});
     LibCharHair hair(1);
     LibCharHair::Color brown, blond;
     brown.spines.push_back(PartFor("leo", {"hair/short/brown"}));
@@ -197,6 +212,52 @@ engine::GameObject* StageTest::Load(const std::string& spineName) {
     auto task = characters->GetCharacterByName(spineName);
     if (!Finish(task)) return nullptr;
     return task.Result();
+}
+
+} // namespace Quorvane::Talewind::stagetest
+
+namespace Quorvane::Talewind::stagetest {
+
+void ChapterTest::SetUp() {
+    StageTest::SetUp();
+    ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
+}
+
+std::unique_ptr<testing::BookSceneDoubles> ChapterTest::MakeScene() {
+    LibBook book;
+    book.id = 5;
+    LibChapter chapter;
+    chapter.name = _chapter;
+    chapter.inkByLanguage = {{10, _chapter + ".en", "Books/" + _chapter + "/" + _chapter + ".en.json"}};
+    book.chapters = {chapter};
+    BookProfileData profile;
+    profile.bookID = 5;
+    profile.chapter = 0;
+    // The chapter's story is one of the app's resources.
+    engine::Paths::SetDataPath(std::filesystem::path(HOUSE_FIXTURES_DIR) / "inkstage");
+    auto made = std::make_unique<testing::RunnerScene>(profile, engine::SystemLanguage::English, book);
+    runnerScene = made.get();
+    return made;
+}
+
+void ChapterTest::Next() {
+    runnerScene->Tap();
+    Step(300);
+}
+
+std::string ChapterTest::LastText() const {
+    auto shown = runnerScene->PanelCalls("ShowText");
+    return shown.empty() ? "" : shown.back();
+}
+
+double ChapterTest::SecondsUntilText(const std::string& words, double frame) {
+    double elapsed = 0;
+    while (LastText().find(words) == std::string::npos) {
+        if (elapsed > 60) return -1;
+        engine::Application::Step(frame);
+        elapsed += frame;
+    }
+    return elapsed;
 }
 
 } // namespace Quorvane::Talewind::stagetest

@@ -13,8 +13,12 @@
 //   sign      an object without the location marker
 //   wings_red, wings_blue   wings with an animator ("Flap", "Rest");  wings_bare: without one
 //   items     the book's items atlas: sprites "ring" (16x16) and "letter" (24x16, 50 units)
-// The book is number 5; its wardrobe character (number 1) lists skins for leo, kim and mia.
+//   intro     a cutscene of 4 s: hero_girl (skin body/light) playing "Normal" once, its anchors
+//             at (-1, -2) main, (1, -2) secondary, (0, 3) author
+// The book is number 5; its wardrobe character (number 1) lists skins for leo, kim and mia, and the
+// cutscene skins of intro: wear/red_dress for item 2, acc/head/hat for item 4.
 #include "BookSceneDoubles.h"
+#include "RunnerScene.h"
 
 #include "engine/Component.h"
 #include "support/EngineTest.h"
@@ -54,6 +58,27 @@ protected:
 private:
     void WriteContent();
     void FillLibrary();
+};
+
+/// A stage test whose book scene runs the real chapter runner on the compiled chapter `chapter` of
+/// book 5 (tests/fixtures/inkstage/resources/Books/<chapter>/<chapter>.en.json).
+class ChapterTest : public StageTest {
+protected:
+    explicit ChapterTest(std::string chapter) : _chapter(std::move(chapter)) {}
+    void SetUp() override;
+    std::unique_ptr<testing::BookSceneDoubles> MakeScene() override;
+    /// The reader's tap; every command of the next line has time to finish.
+    void Next();
+    /// The last line the panel showed; "" for none.
+    std::string LastText() const;
+    /// Steps frames of `frame` seconds until the panel shows a line with `words`; the game seconds
+    /// that took, or -1 after 60 s.
+    double SecondsUntilText(const std::string& words, double frame = 1.0 / 60.0);
+
+    testing::RunnerScene* runnerScene = nullptr;
+
+private:
+    std::string _chapter;
 };
 
 } // namespace Quorvane::Talewind::stagetest
