@@ -77,7 +77,8 @@ protected:
 /// What the real stage logs while the book's art is not packed into bundles.
 bool IsMissingArt(const std::string& message) {
     return message.rfind("[Locations] : unable to load ", 0) == 0 || message.rfind("[Characters] : unable to load ", 0) == 0 ||
-           message.rfind("[CharacterController] Not found character ", 0) == 0;
+           message.rfind("[CharacterController] Not found character ", 0) == 0 ||
+           message.rfind("[Cutscenes] : unable to load cutscene ", 0) == 0;
 }
 
 TEST_F(SampleBookPlay, EveryChapterPlaysToItsEndInBothLanguagesWithOnlyTheExpectedErrors) {
