@@ -9,6 +9,7 @@
 #include "ink/commands/EffectCommands.h"
 #include "ink/commands/SoundCommands.h"
 #include "ink/commands/StageCommands.h"
+#include "ink/commands/WardrobeCommands.h"
 #include "rx/FrameScheduler.h"
 
 #include <fmt/format.h>
@@ -162,6 +163,15 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::START_CUTSCENE, &Make<CmdStartCutscene>},
         {CommandType::CONTINUE_CUTSCENE, &Make<CmdContinueCutscene>},
         {CommandType::COMPLETE_CUTSCENE, &Make<CmdCompleteCutscene>},
+        {CommandType::SHOW_DRESSING_ROOM, &Make<CmdShowDressingRoom>},
+        {CommandType::APPLY_EQUIPMENT, &Make<CmdApplyEquipment>},
+        {CommandType::SAVE_EQUIPMENT, &Make<CmdSaveEquipment>},
+        {CommandType::SET_DRESS, &Make<CmdSetDress>},
+        {CommandType::SET_HAIR, &Make<CmdSetHair>},
+        {CommandType::ADD_ACCESSORY, &Make<CmdSetAccessory>},
+        {CommandType::RESET_ACCESORY, &Make<CmdResetAccesory>},
+        {CommandType::RESET_ALL_ACCESORIES, &Make<CmdResetAllAccesories>},
+        {CommandType::GIVE_DRESS, &Make<CmdGiveDress>},
     };
     return classes;
 }

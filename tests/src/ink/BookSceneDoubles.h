@@ -110,10 +110,20 @@ public:
     BookProfileData* last = nullptr;
 };
 
-/// The dressing room as the stage hands it figures.
+/// The dressing room without a screen; records the figures the stage hands it.
 class DressingRoomDouble : public DressingRoomController {
 public:
-    void SetPrefab(WardrobeCharacterInfoComponent* prefab) override { figures.push_back(prefab); }
+    void SetPrefab(WardrobeCharacterInfoComponent* prefab) override {
+        figures.push_back(prefab);
+        DressingRoomController::SetPrefab(prefab);
+    }
+    /// The reader's yes, while a wardrobe command waits for one; false when none waits.
+    bool ConfirmIfOpen() {
+        if (OnDone.listenerCount() == 0) return false;
+        Confirmation();
+        Done();
+        return true;
+    }
     std::vector<WardrobeCharacterInfoComponent*> figures;
 };
 

@@ -97,10 +97,8 @@ const TableRow kTable[] = {
 // The tag names whose command class is not in the game yet: they make a CmdUnknown after the
 // no-implementation error. A name leaves this list when its class lands.
 const std::set<std::string_view> kClassesToCome = {
-    "ShowDressingRoom", "GiveItem", "WaitTime", "ApplyEquipment", "ShowGraphicChoices", "ShowItem", "GiveDress",
-    "InitBook", "ShowChapterDescription", "ShowPhone", "HidePhone", "SetAct", "ShowCutsceneDialogue",
-    "HideCutsceneDialogue", "SetDress", "SetHair", "SaveEquipment", "ResetAllAccessories", "ResetAccessory",
-    "AddAccessory", "SendImageToChat"};
+    "GiveItem", "WaitTime", "ShowGraphicChoices", "ShowItem", "InitBook", "ShowChapterDescription", "ShowPhone",
+    "HidePhone", "SetAct", "ShowCutsceneDialogue", "HideCutsceneDialogue", "SendImageToChat"};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));

@@ -77,6 +77,8 @@ RunnerScene::RunnerScene(const BookProfileData& startProfile, engine::SystemLang
     changeName->Show.Subscribe([this](const std::string& name) { nameEntries.push_back(name); }).AddTo(_runnerSubscriptions);
 
     container.Bind<IGoodsProvider>().FromInstance(static_cast<IGoodsProvider*>(&goods));
+    // The dressing room without a screen: its model, the hero's outfits and the wardrobe commands.
+    dressingRoom->Setup(*characters, library, *bus, this->profile, saver, goods);
     container.Bind<UiResumeMenu>().FromInstance(static_cast<UiResumeMenu*>(resumeMenu));
     container.Bind<UIGameplay>().FromInstance(gameplay);
     container.Bind<UITopPanel>().FromInstance(topPanel);

@@ -28,6 +28,8 @@ protected:
         // The stage's art is not packed into bundles yet (the test below names every message allowed).
         ExpectLogged(" : unable to load ");
         ExpectLogged("[CharacterController] Not found character ");
+        // Chapter 2 played from its start: the outfit chapter 1 saves is not in this profile.
+        ExpectLogged("$[DressingRoom] : no equipment with name $harbour was saved");
     }
     void TearDown() override {
         scene.reset();
@@ -44,6 +46,7 @@ protected:
         profile.bookID = 1;
         profile.chapter = chapter;
         scene = std::make_unique<RunnerScene>(profile, language, library.books.books.front());
+        scene->library.LinkData(LibraryData(library)); // the wardrobe's character and sets
         scene->Start();
         Step(60);
         size_t names = 0;
@@ -57,7 +60,9 @@ protected:
             }
             Step(30);
             seen = scene->panel.calls.size();
-            if (scene->nameEntries.size() > names) {
+            if (scene->dressingRoom->ConfirmIfOpen()) {
+                // the reader takes the outfit shown
+            } else if (scene->nameEntries.size() > names) {
                 scene->changeName->OnChangeName.Execute(scene->nameEntries[names++]);
             } else if (scene->runner().story() && !scene->runner().story()->currentChoices().empty()) {
                 scene->Answer(0);
@@ -94,7 +99,7 @@ TEST_F(SampleBookPlay, EveryChapterPlaysToItsEndInBothLanguagesWithOnlyTheExpect
                 if (entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) continue;
                 if (entry.message.rfind(prefix, 0) == 0) {
                     unbuilt.insert(entry.message.substr(prefix.size(), entry.message.find('\'', prefix.size()) - prefix.size()));
-                } else {
+                } else if (chapter != 1 || entry.message != "$[DressingRoom] : no equipment with name $harbour was saved") {
                     EXPECT_TRUE(IsMissingArt(entry.message)) << entry.message;
                 }
             }
