@@ -200,14 +200,17 @@ void WriteRecord(Json& j, const T& value) {
     if constexpr (HasWrittenOnly<T>) value.WriteWrittenOnly(j);
 }
 
-/// The first member whose name equals `name` without regard to ASCII case, or end().
-inline Json::const_iterator FindIgnoringCase(const Json& j, std::string_view name) {
+/// The first member whose name equals `name` without regard to ASCII case and is no other field's
+/// exact name (`isFieldName`), or end().
+template <class IsFieldName>
+Json::const_iterator FindIgnoringCase(const Json& j, std::string_view name, const IsFieldName& isFieldName) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key.size() == name.size() &&
             std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            })) {
+            }) &&
+            !isFieldName(key)) {
             return it;
         }
     }
@@ -219,7 +222,13 @@ void ReadRecord(const Json& j, T& value) {
     if (!j.is_object()) Mismatch("an object", j);
     ForEachField<T>([&](const auto& field) {
         auto it = j.find(field.name);
-        if (it == j.end()) it = FindIgnoringCase(j, field.name);
+        if (it == j.end()) {
+            it = FindIgnoringCase(j, field.name, [](std::string_view key) {
+                bool found = false;
+                ForEachField<T>([&](const auto& other) { found = found || key == other.name; });
+                return found;
+            });
+        }
         if (it == j.end()) return;
         try {
             Read(*it, value.*(field.member));
