@@ -29,6 +29,8 @@ struct AddressablesSettings {
     std::string remoteBaseUrl;
     /// The download cache folder (created when missing).
     std::filesystem::path cacheFolder;
+    /// Bytes the cache may hold (Caching::spaceFree counts against it); 0: the volume's free space only.
+    int64_t maximumCacheBytes = 0;
 };
 
 class Addressables {

@@ -33,7 +33,7 @@ float DownloadProgress::Percent() {
 AssetSystem::AssetSystem(AddressablesSettings s)
     : settings(std::move(s)),
       remoteBase(WithSlash(settings.remoteBaseUrl.empty() ? FolderOf(settings.catalogueUrl) : settings.remoteBaseUrl)),
-      cache(settings.cacheFolder) {}
+      cache(settings.cacheFolder, settings.maximumCacheBytes) {}
 
 const CatalogueAsset& AssetSystem::Lookup(const std::string& address) const {
     if (!IsSafeRelativeName(address)) {

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ bool IsTemporary(const fs::path& path) { return path.filename().string().find(kT
 
 } // namespace
 
-BundleCache::BundleCache(fs::path folder) : _folder(std::move(folder)) {
+BundleCache::BundleCache(fs::path folder, int64_t maximumBytes) : _folder(std::move(folder)), _maximumBytes(maximumBytes) {
     std::error_code ec;
     fs::create_directories(_folder, ec);
     if (ec) engine::Debug::LogError("[assets] Can't create the cache folder " + _folder.string() + ": " + ec.message());
@@ -70,7 +71,9 @@ void BundleCache::Verify(const CatalogueBundle& bundle) {
 int64_t BundleCache::SpaceFree() const {
     std::error_code ec;
     auto info = fs::space(_folder, ec);
-    return ec ? 0 : static_cast<int64_t>(info.available);
+    const int64_t available = ec ? 0 : static_cast<int64_t>(info.available);
+    if (_maximumBytes <= 0) return available;
+    return std::min(available, std::max<int64_t>(0, _maximumBytes - SpaceOccupied()));
 }
 
 int64_t BundleCache::SpaceOccupied() const {

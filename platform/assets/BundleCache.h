@@ -15,7 +15,9 @@ namespace assets {
 class BundleCache {
 public:
     /// Uses (and creates) `folder`; removes temporary files that an interrupted run left behind.
-    explicit BundleCache(std::filesystem::path folder);
+    /// `maximumBytes` above 0 caps what the cache may hold (SpaceFree never reports more than the
+    /// cap less the cached files); 0 leaves only the volume's limit.
+    explicit BundleCache(std::filesystem::path folder, int64_t maximumBytes = 0);
 
     const std::filesystem::path& folder() const { return _folder; }
     std::filesystem::path PathFor(const CatalogueBundle& bundle) const;
@@ -29,7 +31,7 @@ public:
     /// Checks the cached file's hash; a mismatching file is deleted and std::runtime_error thrown.
     void Verify(const CatalogueBundle& bundle);
 
-    /// Bytes free on the cache folder's volume for new downloads.
+    /// Bytes free for new downloads: the volume's free space, within the cap when one is set.
     int64_t SpaceFree() const;
     /// Bytes of every file in the cache folder.
     int64_t SpaceOccupied() const;
@@ -38,6 +40,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    int64_t _maximumBytes = 0;
     int _counter = 0;
 };
 

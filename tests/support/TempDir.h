@@ -19,4 +19,9 @@ private:
     std::filesystem::path _path;
 };
 
+/// The whole file's bytes; "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+/// Writes `bytes` over the file, making its folders first.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
 } // namespace testsupport

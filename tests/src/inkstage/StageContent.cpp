@@ -24,17 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::WriteFile;
+using testsupport::ReadFile;
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     size_t at = text.find(from);
@@ -45,15 +36,15 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 /// A charart character under art/<name>/, its atlas and page renamed so every entry has an address.
 void CopyArt(const fs::path& bundle, const std::string& name) {
     fs::path from = fs::path(HOUSE_BINARY_DIR) / "data" / "characters" / name;
-    std::string skeleton = ReadAll(from / (name + ".skeleton.json"));
-    std::string atlas = ReadAll(from / (name + ".atlas.json"));
+    std::string skeleton = ReadFile(from / (name + ".skeleton.json"));
+    std::string atlas = ReadFile(from / (name + ".atlas.json"));
     ASSERT_FALSE(skeleton.empty()) << "no generated character " << name;
     Replace(skeleton, name + ".atlas.json", name + "-atlas.atlas.json");
     Replace(atlas, name + ".png", name + "-page.png");
     fs::path to = bundle / "art" / name;
     WriteFile(to / (name + ".skeleton.json"), skeleton);
     WriteFile(to / (name + "-atlas.atlas.json"), atlas);
-    WriteFile(to / (name + "-page.png"), ReadAll(from / (name + ".png")));
+    WriteFile(to / (name + "-page.png"), ReadFile(from / (name + ".png")));
 }
 
 void WritePng(const fs::path& path, int width, int height, SDL_Color color) {
