@@ -154,6 +154,25 @@ TEST_F(ProfileStoreTest, NoReplyLeavesTheStoredProfileAndTheBackupsAsTheyWere) {
     EXPECT_EQ(Await(store().Init()), InitStatus::Success); // the start-up tries again
 }
 
+// The server sums credits without a cap, so its balance can pass what the client holds in 32 bits.
+TEST_F(ProfileStoreTest, AServerBalanceBeyondThirtyTwoBitsIsRefusedAndTheStoredBalanceKept) {
+    ExpectLogged("crystals");
+    const AccrualData first{.crystals = INT32_MAX, .data = "grant", .datetime = "2026-12-01T10:00:00.0000000Z"};
+    const AccrualData second{.crystals = INT32_MAX, .data = "grant", .datetime = "2026-12-02T10:00:00.0000000Z"};
+    const std::string id = ServerProfile(ProfileText(2), {first});
+    PlayerProfileData data;
+    RecordJson::FromText(ProfileText(2), data);
+    EXPECT_FALSE(Await(api.SendUploadProfile(id, data, {}, {second}, 0)).has_value()) << "the reply's balance does not fit";
+    ASSERT_EQ(ServerCrystals(id), int64_t{INT32_MAX} * 2);
+    engine::PlayerPrefs::SetString("user_uuid", id);
+    engine::PlayerPrefs::SetString("playerProfile", ProfileText(1));
+    StartStore();
+    EXPECT_EQ(Await(store().Init()), InitStatus::NoConnection);
+    EXPECT_EQ(profile(), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("playerProfile"), ProfileText(1)) << "999 crystals, neither wrapped nor replaced";
+    EXPECT_EQ(ServerCrystals(id), int64_t{INT32_MAX} * 2);
+}
+
 TEST_F(ProfileStoreTest, AnUnusableUploadReplyIsAnInvalidResponse) {
     engine::PlayerPrefs::SetString("user_uuid", ServerProfile(""));
     servers::Fault emptyData;
