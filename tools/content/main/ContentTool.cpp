@@ -7,6 +7,7 @@
 #include "content/editor/LocalizationImport.h"
 #include "content/editor/PickerAttributes.h"
 #include "content/editor/PickerFields.h"
+#include "content/editor/TemplateCheck.h"
 #include "engine/Paths.h"
 
 #include <cstdio>
@@ -35,6 +36,8 @@ constexpr const char* Usage = R"(usage: content_tool [--data DIR] COMMAND ARGS..
                                                      chapters BOOK, variables BOOK, characters BOOK, locations BOOK,
                                                      display-names BOOK CHARACTER, wardrobe-dresses BOOK CHARACTER LAYER,
                                                      localization-keys
+  template-check BUNDLE ENTRY                        build a character template entry of a bundle file, bring its
+                                                     characters into their invariants and print each field that changed
   create KIND FILE                                   a new asset (ConfigData, BookData, BookshelfConfigData, ChapterData, CharacterData)
 The game server address is the configuration's serverUrl; the editor token and the spreadsheet service come from
 TALEWIND_EDITOR_TOKEN / TALEWIND_SPREADSHEET_URL or <data>/config/editor.json.
@@ -166,6 +169,14 @@ int Create(const Args& a) {
     return it->second(a[1]) ? 0 : 1;
 }
 
+// Exit status 0 when the template needs no change, 1 when it does or does not build.
+int TemplateCheck(const Args& a) {
+    const Editor::TemplateCheck::Result result = Editor::TemplateCheck::Run(a[0], a[1]);
+    for (const auto& change : result.changes) std::cout << change << "\n";
+    if (result.built && result.changes.empty()) std::cout << a[1] << ": valid\n";
+    return result.built && result.changes.empty() ? 0 : 1;
+}
+
 struct Command {
     size_t minArgs;
     std::function<int(const Args&)> run;
@@ -192,6 +203,7 @@ const std::map<std::string, Command>& Commands() {
          }}},
         {"config-validate", {1, ConfigValidate}},
         {"config-list", {2, ConfigList}},
+        {"template-check", {2, TemplateCheck}},
         {"create", {2, Create}},
     };
     return commands;
