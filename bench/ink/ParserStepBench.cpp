@@ -1,9 +1,7 @@
 // One story step made into its batch: a speaker line, six tags and three choices, eight commands
-// through the command factory.
-#include "engine/Debug.h"
-#include "ink/BookParser.h"
-
-#include <benchmark/benchmark.h>
+// through the command factory of the runner's book scene (the choice commands take the runner when
+// they are made).
+#include "BookBenchScene.h"
 
 namespace {
 
@@ -26,24 +24,29 @@ public:
     bool hasError() const override { return false; }
 
     std::string text = "Anna: Which way do we go now?\n";
-    std::vector<std::string> tags = {"SetLeft(Anna,happy)", "SetEmotion(worried)", "PlaySound(wind)@0",
+    // Dialogue and choice tags, whose commands the runner's scene makes without the stage.
+    std::vector<std::string> tags = {"SetEmotion(worried)", "ShowDialog", "ImportantMoment",
                                      "QuestionID(crossroads)", "SetPaidResponse(2,15)", "TimerProgress(3,10)"};
     std::vector<inkrt::Choice> choices;
 };
 
 void BM_ParseStepWithTagsAndChoices(benchmark::State& state) {
-    engine::Debug::SetStderrEnabled(false);
-    di::DiContainer container;
-    container.BindFactory<CommandFactory::Contract>().FromFactory<CommandFactory::CommandFactoryImpl>();
-    container.Bind<BookParser::IContract>().To<BookParser::BookParserImpl>().AsSingle();
-    auto* parser = container.Resolve<BookParser::IContract>();
-    StepStory story;
-    parser->Init(story, BookProfileData{});
-    for (auto _ : state) {
-        engine::Task<void> parse = parser->Parse("");
-        benchmark::DoNotOptimize(parser->Commands().data());
+    engine::Application::Reset();
+    engine::Debug::SetStderrEnabled(false); // the stage's opening command is not in this module
+    engine::Paths::SetDataPath(HOUSE_SOURCE_DIR "/bench/ink/runner");
+    {
+        inkbench::Scene scene;
+        auto* parser = scene.container.Resolve<BookParser::IContract>();
+        StepStory story;
+        parser->Init(story, BookProfileData{});
+        for (auto _ : state) {
+            engine::Task<void> parse = parser->Parse("");
+            benchmark::DoNotOptimize(parser->Commands().data());
+        }
+        if (parser->Commands().size() != 8) state.SkipWithError("the batch does not hold eight commands");
     }
-    if (parser->Commands().size() != 8) state.SkipWithError("the batch does not hold eight commands");
+    engine::Application::Reset();
+    engine::Paths::Reset();
     engine::Debug::SetStderrEnabled(true);
 }
 BENCHMARK(BM_ParseStepWithTagsAndChoices)->Unit(benchmark::kMicrosecond);
