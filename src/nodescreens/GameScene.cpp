@@ -2,6 +2,7 @@
 
 #include "anim/Animator.h"
 #include "anim/AnimatorController.h"
+#include "audio/AudioMixer.h"
 #include "app/assets/AddressableBundlesController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -9,7 +10,12 @@
 #include "nodeplayer/AudioTemplates.h"
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/DialogController.h"
+#include "nodeplayer/FadeController.h"
+#include "nodeplayer/Location.h"
+#include "nodeplayer/LocationController.h"
+#include "nodeplayer/MusicController.h"
 #include "nodeplayer/PlayerController.h"
+#include "nodeplayer/SoundController.h"
 #include "nodeplayer/characters/CharacterTemplates.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
@@ -189,6 +195,69 @@ void BuildDialogController(ui::Camera* camera, ui::Canvas* canvas, DialogCharact
     controller->thoughtChoiceDialog = choices.thoughtChoiceDialog;
 }
 
+// The music's mixer: the track coming in plays on "In", the one going out on "Out", each silent until
+// a fade raises it. Never freed: tracks of a scene being torn down may still name its groups.
+struct MusicMixer {
+    audio::AudioMixer mixer{"GameMusic"};
+    audio::AudioMixerGroup* in = mixer.AddGroup("In", nullptr, "InMusicVolume", -80);
+    audio::AudioMixerGroup* out = mixer.AddGroup("Out", nullptr, "OutMusicVolume", -80);
+};
+
+MusicMixer& GameMusicMixer() {
+    static MusicMixer* music = new MusicMixer;
+    return *music;
+}
+
+Utilities::Fx::CameraFade* AddFader(GameObject* camera) {
+    auto* fader = camera->AddComponent<Utilities::Fx::CameraFade>();
+    fader->shader = ui::Shader::Find("Hidden/CameraFade");
+    return fader;
+}
+
+struct Staging {
+    LocationController* location = nullptr;
+    SoundController* sound = nullptr;
+    MusicController* music = nullptr;
+    FX::FadeController* fade = nullptr;
+};
+
+/// The location under its pivot (drawn by the locations camera), music, sound and the layer fades.
+Staging BuildStaging(const std::shared_ptr<const Configs::ConfigData>& config, AddressableBundlesController* bundles,
+                     Utilities::Fx::CameraFade* locationsFader, Utilities::Fx::CameraFade* charactersFader,
+                     ui::CanvasGroup* uiFader) {
+    Staging staging;
+    GameObject* locationObject = GameObject::Create("Location");
+    staging.location = locationObject->AddComponent<LocationController>();
+    staging.location->config = config;
+    staging.location->bundle = bundles;
+    staging.location->pivot = GameObject::Create("Pivot", locationObject->transform())->transform();
+    staging.location->layer = GameScene::kLocationsLayer;
+
+    MusicMixer& mixer = GameMusicMixer();
+    mixer.mixer.ClearFloat("InMusicVolume");
+    mixer.mixer.ClearFloat("OutMusicVolume");
+    GameObject* musicObject = GameObject::Create("Music");
+    staging.music = musicObject->AddComponent<MusicController>();
+    staging.music->config = config;
+    staging.music->bundle = bundles;
+    staging.music->pivot = musicObject->transform();
+    staging.music->mixer = &mixer.mixer;
+    staging.music->inMusicGroup = mixer.in;
+    staging.music->outMusicGroup = mixer.out;
+
+    GameObject* soundObject = GameObject::Create("Sound");
+    staging.sound = soundObject->AddComponent<SoundController>();
+    staging.sound->config = config;
+    staging.sound->bundle = bundles;
+    staging.sound->pivot = soundObject->transform();
+
+    staging.fade = GameObject::Create("Fade")->AddComponent<FX::FadeController>();
+    staging.fade->locationsFader = locationsFader;
+    staging.fade->charactersFader = charactersFader;
+    staging.fade->uiFader = uiFader;
+    return staging;
+}
+
 void BuildAlert(Transform* parent) {
     auto* alert = MakeWindow<UIAlertDialog>(parent, "AlertDialog", {0.1f, 0.8f}, {0.9f, 0.9f}, kPanel);
     Transform* t = alert->transform();
@@ -292,11 +361,24 @@ void BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigData
 } // namespace
 
 void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) {
+    // The locations camera draws the location layer first; the main camera draws the characters over
+    // it. Each carries the colour overlay of its layer's fade.
+    GameObject* locationsCamera = GameObject::Create("Locations Camera");
+    locationsCamera->transform()->localPosition = {0, 0, -10};
+    auto* locationsView = locationsCamera->AddComponent<ui::Camera>();
+    locationsView->orthographicSize = kCameraSize;
+    locationsView->depth = -1;
+    locationsView->cullingMask = 1u << kLocationsLayer;
+    Utilities::Fx::CameraFade* locationsFader = AddFader(locationsCamera);
+
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->transform()->localPosition = {0, 0, -10};
     auto* view = camera->AddComponent<ui::Camera>();
     view->orthographicSize = kCameraSize;
+    view->clearFlags = ui::CameraClearFlags::Depth;
+    view->cullingMask = ~(1u << kLocationsLayer);
+    Utilities::Fx::CameraFade* charactersFader = AddFader(camera);
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
 
     auto* player = GameObject::Create("Player")->AddComponent<PlayerController>();
@@ -305,6 +387,8 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
 
     GameObject* canvas = GameObject::Create("GameCanvas");
     auto* canvasComponent = canvas->AddComponent<ui::Canvas>();
+    auto* uiFader = canvas->AddComponent<ui::CanvasGroup>();
+    BuildStaging(config, bundles, locationsFader, charactersFader, uiFader);
     BuildHud(canvas->transform(), config, player);
     BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()));
     GameObject* windows = Area(canvas->transform(), "Windows", {0, 0}, {1, 1});
@@ -315,9 +399,11 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
 
 void GameScene::SetChoiceWindows(ChoiceWindowsBuilder builder) { ChoiceWindowsSource() = std::move(builder); }
 
+
 void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex) {
     Characters::CharacterTemplates::Register();
     Audios::RegisterAudioTemplates();
+    Locations::RegisterLocationTemplates();
     engine::SceneManager::RegisterScene(kName, kPath, buildIndex,
                                         [config = std::move(config)](engine::Scene&) { Build(config); });
 }

@@ -27,6 +27,9 @@ public:
     /// Until the choice windows are given, the scene has no dialogue director ("Dialog").
     static void SetChoiceWindows(ChoiceWindowsBuilder builder);
 
+    /// The render layer of the shown location: only the locations camera draws it.
+    static constexpr int kLocationsLayer = 8;
+
     /// Registers the builder under kName and kPath; the scene's components read `config`.
     static void Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex);
     /// Makes the scene's objects in the scene being loaded.
