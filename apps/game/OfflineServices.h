@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins of the services whose subsystems the game does not contain yet: the player profile
-// controller (over the synced profile), the settings model, ads without inventory and no offers.
+// Stand-ins of the services whose subsystems the game does not contain yet: the settings model, ads
+// without inventory and no offers.
 #include "app/ProjectInstaller.h"
 #include "di/DiContainer.h"
 #include "di/SignalBus.h"
@@ -9,31 +9,11 @@
 #include "menus/MAds.h"
 #include "menus/SettingsController.h"
 #include "profile/CNetwork.h"
-#include "profile/PlayerProfileController.h"
 #include "rx/Disposable.h"
 
 namespace game {
 
 using namespace Quorvane::Talewind;
-
-/// The player profile controller's stand-in: the last opened book and the book records live in the
-/// synced profile of the profile store (book 1 until one was opened), saved through the store.
-class StandInProfile : public PlayerProfileController {
-public:
-    using Inject = di::Deps<CNetwork>;
-    explicit StandInProfile(CNetwork& network) : _network(network) {}
-
-    engine::Task<void> Init() override;
-    int32_t LastOpenedBook() const override;
-    void SetLastOpenedBook(int32_t bookId) override;
-    void Save() override;
-    /// The profile's record of that book, added on first use.
-    std::shared_ptr<BookProfileData> BookProfile(int32_t bookId);
-
-private:
-    std::shared_ptr<PlayerProfileData> Profile() const;
-    CNetwork& _network;
-};
 
 /// Volumes in "SOUND_VOLUME" / "MUSIC_VOLUME" (0.8 when absent), announced at start and kept on every
 /// change; the language is the localisation's.
@@ -78,7 +58,6 @@ public:
 /// Binds the stand-ins above where the project installer asks for its neighbours.
 class OfflineNeighbours : public ProjectInstaller::Neighbours {
 public:
-    void BindPlayerProfile(di::ContainerRef container) override;
     void BindSettings(di::ContainerRef container) override;
     void BindAds(di::ContainerRef container) override;
     void BindOffers(di::ContainerRef container) override;

@@ -11,6 +11,7 @@
 #include "ink/library/LibBook.h"
 #include "inkstage/CharactersController.h"
 #include "inkstage/LocationsController.h"
+#include "profile/PlayerProfileController.h"
 #include "tween/Ease.h"
 #include "tweenui/UiTweens.h"
 #include "ui/Button.h"
@@ -156,12 +157,7 @@ void StandInBookInstaller::InstallBindings() {
     Container.Bind<LocationsController>().FromInstance(std::make_shared<LocationsController>());
     Container.Bind<CharactersController>().FromInstance(std::make_shared<CharactersController>());
     // The book's record of the synced profile.
-    auto* profiles = dynamic_cast<StandInProfile*>(Container.TryResolve<PlayerProfileController>());
-    auto profile = profiles ? profiles->BookProfile(App::Buffers::bookID.Value()) : std::make_shared<BookProfileData>();
-    if (!profiles) {
-        profile->bookID = App::Buffers::bookID.Value();
-        profile->chapter = 0;
-    }
+    auto profile = Container.Resolve<PlayerProfileController>()->GetBookById(App::Buffers::bookID.Value());
     Container.Bind<BookProfileData>().FromInstance(profile);
     Container.Bind<LibBook>().FromInstance(std::make_shared<LibBook>());
     BookInstaller::ExplicitContainer.SetValue(Container.get());

@@ -51,7 +51,9 @@ void ProjectInstaller::BindServices() {
     Container.Bind<ServerApi>().AsSingle();
     Container.Bind<ISoundController>().To<SoundController>().FromComponentInHierarchy().AsSingle();
     Container.BindInterfacesAndSelfTo<LibraryManager>().AsSingle();
-    neighbours->BindPlayerProfile(Container);
+    Container.Bind<PlayerProfileController, IGoodsProvider, IBookProfileSaver, IMemoryItemsSaver>()
+        .To<PlayerProfileController>()
+        .AsSingle();
     Container.Bind<UIInfoPanel>().FromComponentInHierarchy().AsSingle();
     // The Apple sign-in component: comes with the social logins.
     Container.Bind<CSocialAuth>().FromComponentInHierarchy().AsSingle();

@@ -16,8 +16,6 @@ public:
     class Neighbours {
     public:
         virtual ~Neighbours() = default;
-        /// `PlayerProfileController` with its interfaces, single.
-        virtual void BindPlayerProfile(di::ContainerRef container) = 0;
         /// `SettingsController` with its interfaces, single.
         virtual void BindSettings(di::ContainerRef container) = 0;
         /// `MAds::Contract`, single, eager.

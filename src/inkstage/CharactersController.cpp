@@ -266,4 +266,6 @@ void CharactersController::OnDestroy() {
     _characters.clear();
 }
 
+void CharactersController::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
 } // namespace Quorvane::Talewind

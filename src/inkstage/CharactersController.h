@@ -6,6 +6,7 @@
 //
 // Names from story tags reach only the asset catalogue. Overlapping first requests for one name share
 // one load (one instance, one handle).
+#include "di/DiContainer.h"
 #include "assets/AsyncOperationHandle.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -31,8 +32,10 @@ struct LibBook;
 class LibraryManager;
 class SpineCharacterSetup;
 
-class CharactersController : public engine::Component {
+class CharactersController : public engine::Component, public di::IInjectable {
 public:
+    /// The scene's context injects the component through this, with its Setup.
+    void InjectDependencies(di::DiContainer& container) override;
     using CharacterDirection = Talewind::CharacterDirection;
 
     /// One loaded character: its instance and the handle that keeps its template loaded.

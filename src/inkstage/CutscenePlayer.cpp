@@ -243,4 +243,6 @@ void MCutscenePlayer::SetEquipment(SpineCharacterSetup* setup) {
     setup->ProcessSkinBySpriteParts(skins);
 }
 
+void MCutscenePlayer::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
 } // namespace Quorvane::Talewind

@@ -4,6 +4,7 @@
 // its seconds and then freezes the picture (animator speed 0) until the next step; the hero inside
 // wears the cutscene skins of the outfit parts it wears on stage. One template handle is held at a
 // time; the instance lives from PlayCutscene until Complete.
+#include "di/DiContainer.h"
 #include "foundation/ui/ServiceContracts.h"
 #include "ink/BookProfileData.h"
 #include "ink/library/LibraryManager.h"
@@ -89,8 +90,10 @@ private:
     bool _isPlayed = false;
 };
 
-class MCutscenePlayer : public CCutscenePlayer {
+class MCutscenePlayer : public CCutscenePlayer, public di::IInjectable {
 public:
+    /// The scene's context injects the component through this, with its Setup.
+    void InjectDependencies(di::DiContainer& container) override;
     MCutscenePlayer() = default;
     MCutscenePlayer(const MCutscenePlayer& other) : CCutscenePlayer(other) {}
 

@@ -954,4 +954,6 @@ void DressingRoomController::GiveDress(const std::string& name) {
     if (_bookProfileSaver) _bookProfileSaver->Save();
 }
 
+void DressingRoomController::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
 } // namespace Quorvane::Talewind

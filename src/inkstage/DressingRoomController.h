@@ -8,6 +8,7 @@
 // The screen (tabs, bubble, arrows, buttons, figure container) is made by BuildDressingRoom
 // (DressingRoomScreen.h) or by the scene; the figure arrives through SetPrefab from the characters
 // controller while an opening awaits its load.
+#include "di/DiContainer.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -46,8 +47,10 @@ class LibraryManager;
 class SpineCharacterSetup;
 class WardrobeCharacterInfoComponent;
 
-class DressingRoomController : public engine::Component {
+class DressingRoomController : public engine::Component, public di::IInjectable {
 public:
+    /// The scene's context injects the component through this, with its Setup.
+    void InjectDependencies(di::DiContainer& container) override;
     /// The wardrobe pages; the member names are the analytics "ItemType" values.
     enum class PartType : int32_t { Body = 0, Hair = 1, HairColor = 2, Wear = 3, Accessories = 4 };
     static const char* PartTypeName(PartType type);

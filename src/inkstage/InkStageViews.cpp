@@ -14,6 +14,7 @@
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIDialogueTapEventFilter.h"
+#include "menus/UiResumeMenu.h"
 #include "ui/Camera.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -499,6 +500,83 @@ void BuildShowItem(GameObject& root, const nlohmann::json& data) {
     popup->view->SetActive(false);
 }
 
+// ---- Chapter-end summary ------------------------------------------------------------------------
+
+constexpr int kStars = 5;
+
+void BuildResumeItem(GameObject& root, const nlohmann::json&) {
+    ui::RectTransform* rt = ui::EnsureRect(&root);
+    rt->SetSizeDelta({860, 96});
+    root.AddComponent<ui::LayoutElement>()->SetPreferredHeight(96);
+    auto* item = root.AddComponent<UiResumeItem>();
+    ui::RectTransform* base = Stretch(rt, "Base");
+    Panel(base, palette::Dim);
+    item->basePanel = base->gameObject();
+    item->baseTitle = Label(Rect(base, "Title", {0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {-30, 0}), 40, palette::Light,
+                            ui::TextAnchor::MiddleLeft);
+    item->baseDesc = Label(Rect(base, "Value", {0.6f, 0}, {0.8f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 44, palette::Light,
+                           ui::TextAnchor::MiddleRight);
+    item->baseDescPlus = Label(Rect(base, "Change", {0.8f, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-20, 0}), 40,
+                               palette::Crystal, ui::TextAnchor::MiddleCenter);
+    base->gameObject()->SetActive(false);
+    ui::RectTransform* additional = Stretch(rt, "Additional");
+    Panel(additional, palette::Dim);
+    item->additionalPanel = additional->gameObject();
+    item->additionalDesc = Label(Rect(additional, "Text", {0, 0}, {0.85f, 1}, {0, 0.5f}, {30, 0}, {-30, 0}), 40,
+                                 palette::Light, ui::TextAnchor::MiddleLeft);
+    ui::RectTransform* enabled = Rect(additional, "Enabled", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {56, 56});
+    Panel(enabled, palette::Crystal);
+    item->additionalEnabled = enabled->gameObject();
+    ui::RectTransform* disabled = Rect(additional, "Disabled", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {56, 56});
+    Panel(disabled, palette::Title);
+    item->additionalDisabled = disabled->gameObject();
+    additional->gameObject()->SetActive(false);
+}
+
+ui::RectTransform* LineList(ui::RectTransform* parent, const std::string& name, float top, float height) {
+    ui::RectTransform* list = Rect(parent, name, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, {860, height});
+    auto* column = list->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = 12;
+    column->childForceExpandHeight = false;
+    return list;
+}
+
+void BuildResumeMenu(GameObject& root, const nlohmann::json&) {
+    ui::RectTransform* area = FullArea(root);
+    auto* menu = root.AddComponent<UiResumeMenu>();
+    ui::RectTransform* shade = Stretch(area, "View");
+    Panel(shade, palette::Dim, false)->raycastTarget = true;
+    menu->viewRoot = shade->gameObject();
+    ui::RectTransform* card = Rect(shade, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 1500});
+    Panel(card, Color{0.12f, 0.11f, 0.16f, 0.97f});
+    menu->body = card->gameObject();
+    Label(Rect(card, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 100}), 64, palette::Light, ui::TextAnchor::MiddleCenter)
+        ->SetText("Chapter complete");
+    menu->baseContainer = LineList(card, "Base", -170, 520)->transform();
+    menu->additionalContainer = LineList(card, "Additional", -710, 330)->transform();
+    ui::RectTransform* row = Rect(card, "Stars", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 230}, {kStars * 140.0f, 120});
+    for (int i = 0; i < kStars; ++i) {
+        ui::RectTransform* star = Rect(row, "Star" + std::to_string(i + 1), {0, 0.5f}, {0, 0.5f}, {0, 0.5f},
+                                       {i * 140.0f + 10, 0}, {120, 120});
+        ui::Image* dim = Panel(star, palette::Dim);
+        dim->raycastTarget = true;
+        auto* button = star->gameObject()->AddComponent<ui::Button>();
+        button->targetGraphic = dim;
+        menu->stars.emplace_back(button);
+        ui::RectTransform* lit = Stretch(star, "Lit", 10);
+        Panel(lit, palette::Crystal);
+        lit->gameObject()->SetActive(false);
+        menu->enabledStars.emplace_back(lit->gameObject());
+    }
+    menu->continueBtn = TextButton(Rect(card, "Continue", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {520, 130}), "Continue",
+                                   48, palette::Answer);
+    auto line = MakeTemplate("UiResumeItem", "UiResumeItem");
+    menu->templates.push_back(line);
+    menu->prefab = line->GetComponent<UiResumeItem>();
+    card->gameObject()->SetActive(false);
+    shade->gameObject()->SetActive(false);
+}
+
 void RegisterAll() {
     Builders()["UIDialogueBubble"] = BuildBubble;
     Builders()["ResponceButton"] = BuildAnswer;
@@ -512,6 +590,8 @@ void RegisterAll() {
     Builders()["UIChapterLoading"] = BuildChapterLoading;
     Builders()["UIDialogueGiveItem"] = BuildGiveItem;
     Builders()["UIDialogueShowItem"] = BuildShowItem;
+    Builders()["UiResumeItem"] = BuildResumeItem;
+    Builders()["UiResumeMenu"] = BuildResumeMenu;
 }
 
 } // namespace

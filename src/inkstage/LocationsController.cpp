@@ -177,4 +177,6 @@ void LocationsController::OnDisable() {
     colorTween.Kill();
 }
 
+void LocationsController::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
 } // namespace Quorvane::Talewind

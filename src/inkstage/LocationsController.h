@@ -7,6 +7,7 @@
 // (BackgroundCanvasSizeData; values outside extrapolate); absolute pans are the location's local x,
 // negated; zoom is the anchor's uniform scale around the anchor's local position; darkness is the
 // overlay's alpha from 0 to 1; times are seconds.
+#include "di/DiContainer.h"
 #include "assets/AsyncOperationHandle.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -32,8 +33,10 @@ class SpriteRenderer;
 
 namespace Quorvane::Talewind {
 
-class LocationsController : public engine::Component {
+class LocationsController : public engine::Component, public di::IInjectable {
 public:
+    /// The scene's context injects the component through this, with its Setup.
+    void InjectDependencies(di::DiContainer& container) override;
     LocationsController() = default;
     LocationsController(const LocationsController& other)
         : engine::Component(other), anchor(other.anchor), dark(other.dark) {}

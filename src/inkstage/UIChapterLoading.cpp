@@ -247,4 +247,6 @@ void UIChapterLoading::ClearOnClose() {
     }
 }
 
+void UIChapterLoading::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
 } // namespace Quorvane::Talewind

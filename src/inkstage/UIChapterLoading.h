@@ -4,6 +4,7 @@
 // book's name and chapter, the downloaded and total megabytes with a progress bar, then a
 // tap-to-continue button; a home button leaves the book at any time. It shows and hides its own view,
 // outside the window stack.
+#include "di/DiContainer.h"
 #include "anim/Animator.h"
 #include "assets/AsyncOperationHandle.h"
 #include "di/SignalBus.h"
@@ -68,8 +69,10 @@ public:
     void Refresh() override;
 };
 
-class UIChapterLoading : public CUIChapterLoading, public di::Injectable<UIChapterLoading> {
+class UIChapterLoading : public CUIChapterLoading {
 public:
+    /// The scene's context injects the window through this, with its own Setup.
+    void InjectDependencies(di::DiContainer& container) override;
     engine::ObjectRef<engine::GameObject> view;
     engine::ObjectRef<ui::Text> chapterDesc;
     engine::ObjectRef<ui::Image> assetProgress;

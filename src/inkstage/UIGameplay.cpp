@@ -83,4 +83,6 @@ void UIGameplay::CloseWithConfirmation() {
     }, nullptr);
 }
 
+void UIGameplay::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
 } // namespace Quorvane::Talewind

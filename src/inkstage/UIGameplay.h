@@ -17,8 +17,10 @@
 
 namespace Quorvane::Talewind {
 
-class UIGameplay : public Common::UI::UIBase, public di::Injectable<UIGameplay> {
+class UIGameplay : public Common::UI::UIBase {
 public:
+    /// The scene's context injects the window through this, with its own Setup.
+    void InjectDependencies(di::DiContainer& container) override;
     /// The player confirmed leaving the book.
     struct ExitButtonPressedSignal {};
 

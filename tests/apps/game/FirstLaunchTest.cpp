@@ -18,7 +18,7 @@ int RunGame(const profiletest::ProfileServerAccess& server, const std::filesyste
     std::ostringstream command;
     command << "PROFILE_SERVER_URL='" << server.baseUrl() << "' TEST_CA_FILE='" << (profiletest::TestCaDir() / "ca.pem").string()
             << "' TALEWIND_PERSISTENT_PATH='" << persistent.string() << "' '" << HOUSE_GAME_PROGRAM
-            << "' --offscreen --frames " << frames << " --data '" << HOUSE_SOURCE_DIR << "/data' > '"
+            << "' --offscreen --frames " << frames << " --data '" << HOUSE_GAME_DATA_DIR << "' > '"
             << logFile.string() << "' 2>&1";
     int status = std::system(command.str().c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -34,7 +34,7 @@ class GameShellTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+        engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
         engine::Paths::SetPersistentDataPath(persistent.path());
         Network::StaticDataKey::Reset();
         engine::PlayerPrefs::Reload();

@@ -41,7 +41,7 @@ class SyncShellTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+        engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
         if (const char* dir = std::getenv("TALEWIND_SYNC_PERSISTENT")) engine::Paths::SetPersistentDataPath(dir);
         else engine::Paths::SetPersistentDataPath(persistent.path());
         Network::StaticDataKey::Reset();

@@ -55,7 +55,7 @@ protected:
         EngineTest::SetUp();
         // The game's own data: its content library is read when the project starts.
         engine::Paths::SetPersistentDataPath(persistent.path());
-        engine::Paths::SetDataPath(std::filesystem::path(HOUSE_SOURCE_DIR) / "data");
+        engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
         Network::StaticDataKey::Reset();
         engine::PlayerPrefs::Reload();
         engine::PlayerPrefs::DeleteAll();

@@ -75,6 +75,7 @@ public:
 
 class FakeProfile : public PlayerProfileController {
 public:
+    using Inject = di::Deps<>;
     engine::Task<void> Init() override { co_return; }
     int32_t LastOpenedBook() const override { return lastOpenedBook; }
     void SetLastOpenedBook(int32_t bookId) override;

@@ -76,6 +76,7 @@ public:
 };
 class FakeProfile : public PlayerProfileController {
 public:
+    using Inject = di::Deps<>;
     engine::Task<void> Init() override {
         ++inits;
         App::Buffers::bookID.SetValue(42);
