@@ -1,12 +1,15 @@
 #include "ink/CommandFactory.h"
 
 #include "engine/Debug.h"
+#include "ink/commands/BookFlowCommands.h"
 #include "ink/commands/ChoiceCommands.h"
 #include "ink/commands/CmdCompleteChapter.h"
+#include "ink/commands/CmdLocalSave.h"
 #include "ink/commands/CmdShowText.h"
 #include "ink/commands/CmdUnknown.h"
 #include "ink/commands/DialogueCommands.h"
 #include "ink/commands/EffectCommands.h"
+#include "ink/commands/ItemCommands.h"
 #include "ink/commands/SoundCommands.h"
 #include "ink/commands/StageCommands.h"
 #include "ink/commands/WardrobeCommands.h"
@@ -172,6 +175,13 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::RESET_ACCESORY, &Make<CmdResetAccesory>},
         {CommandType::RESET_ALL_ACCESORIES, &Make<CmdResetAllAccesories>},
         {CommandType::GIVE_DRESS, &Make<CmdGiveDress>},
+        {CommandType::INIT_BOOK, &Make<CmdInitBook>},
+        {CommandType::SET_ACT, &Make<CmdSetAct>},
+        {CommandType::WAIT_TIME, &Make<CmdWaitTime>},
+        {CommandType::SHOW_CHAPTER_DESCRIPTION, &Make<CmdShowChapterDescription>},
+        {CommandType::GIVE_ITEM, &Make<CmdGiveItem>},
+        {CommandType::SHOW_ITEM, &Make<CmdShowItem>},
+        {CommandType::SHOW_GRAPHIC_CHOICES, &Make<CmdShowGraphicChoices>},
     };
     return classes;
 }
@@ -183,6 +193,8 @@ CommandFactory::CommandFactoryImpl::CommandFactoryImpl(di::DiContainer& containe
 }
 
 CommandPtr CommandFactory::CommandFactoryImpl::Create(CommandCreateInput input) {
+    // The locations controller's save after a location change: no story tag, so not in the table.
+    if (input.commandName == LocalSaveCommand) return Make<CmdLocalSave>(*_container, input);
     auto found = _commandDict.find(input.commandName);
     if (found == _commandDict.end()) {
         engine::Debug::LogWarning(fmt::format("[Command Factory] Unknown command '{0}'", input.commandName));

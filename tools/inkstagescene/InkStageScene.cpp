@@ -6,6 +6,7 @@
 #include "ink/BookController.h"
 #include "ink/BookProfileData.h"
 #include "ink/CommandFactory.h"
+#include "ink/host/IBookProfileSaver.h"
 #include "ink/library/LibraryManager.h"
 #include "inkstage/CharacterStateController.h"
 #include "inkstage/CharactersController.h"
@@ -122,8 +123,15 @@ LibChar Wardrobe() {
     return wardrobe;
 }
 
+/// The stage's saves after a location change go nowhere: there is no host.
+struct NoSaver : IBookProfileSaver {
+    void Save() override {}
+    void SetBookProfile(BookProfileData&) override {}
+};
+
 /// What the book scene's installer would bind for the stage.
 struct Services {
+    NoSaver saver;
     di::DiContainer container;
     BookProfileData profile;
     LibBook book;
@@ -147,6 +155,7 @@ struct Services {
         container.Bind<BookProfileData>().FromInstance(&profile);
         container.Bind<LibBook>().FromInstance(&book);
         container.Bind<LibraryManager>().FromInstance(&library);
+        container.Bind<IBookProfileSaver>().FromInstance(static_cast<IBookProfileSaver*>(&saver));
         // No dressing room on this stage.
         container.Bind<DressingRoomController>().FromInstance(static_cast<DressingRoomController*>(nullptr));
     }

@@ -55,12 +55,14 @@ void LocalizationPackage::SetCurrentLanguage(std::string_view languageName) {
     state().changed.Invoke();
 }
 
-std::string LocalizationPackage::GetTranslation(std::string_view key) {
+std::string LocalizationPackage::GetTranslation(std::string_view key) { return GetTranslation(key, state().language); }
+
+std::string LocalizationPackage::GetTranslation(std::string_view key, std::string_view languageName) {
     if (key.empty()) return "";
     const auto& all = terms();
     auto term = all.find(key);
     if (term == all.end()) return std::string(key);
-    auto text = term->second.find(state().language);
+    auto text = term->second.find(std::string(languageName));
     return text == term->second.end() ? std::string(key) : text->second;
 }
 

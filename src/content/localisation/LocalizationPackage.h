@@ -21,6 +21,8 @@ public:
     static void SetCurrentLanguage(std::string_view languageName);
     /// The text of `key` in the current language: "" for an empty key, the key itself when there is none.
     static std::string GetTranslation(std::string_view key);
+    /// The same in the language of that name ("English", "Russian", ...), whatever the current one.
+    static std::string GetTranslation(std::string_view key, std::string_view languageName);
     /// Replaces the terms (tests); without a call, the resource is read on first use.
     static void SetTerms(Terms terms);
     /// Back to the state of a fresh start (tests).

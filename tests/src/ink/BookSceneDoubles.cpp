@@ -2,6 +2,7 @@
 
 #include "app/GlobalSignals.h"
 #include "engine/GameObject.h"
+#include "inkstage/InkStageViews.h"
 #include "ui/SpriteRenderer.h"
 
 namespace Quorvane::Talewind::testing {
@@ -61,6 +62,26 @@ BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
     container.Bind<BookProfileData>().FromInstance(&profile);
     container.Bind<LibBook>().FromInstance(&book);
     container.Bind<engine::SystemLanguage>().FromInstance(&language);
+    container.DeclareSignal<UIGameplay::ExitButtonPressedSignal>();
+    container.DeclareSignal<BackButtonPressedSignal>();
+    gameplay = InkStageViews::Build("UIGameplay", nullptr)->GetComponent<UIGameplay>();
+    gameplay->Setup(*bus);
+    gameplay->gameObject()->SetActive(true);
+    container.Bind<UIGameplay>().FromInstance(gameplay);
+    bookItems = engine::GameObject::Create("BookItems")->AddComponent<BookItemsContainer>();
+    giveItemPopup = engine::GameObject::Create("give item")->AddComponent<CUIGiveItem>();
+    showItemPopup = engine::GameObject::Create("show item")->AddComponent<CUIShowItem>();
+    giveItemPopup->Show.Subscribe([this](const std::tuple<std::string, std::string, ui::SpritePtr>& p) {
+        itemPopups.push_back("Give(" + std::get<0>(p) + "|" + std::get<1>(p) + "|" + (std::get<2>(p) ? std::get<2>(p)->name : "") + ")");
+    }).AddTo(_subscriptions);
+    showItemPopup->Show.Subscribe([this](const std::tuple<std::string, std::string, int32_t, ui::SpritePtr>& p) {
+        itemPopups.push_back("Show(" + std::get<0>(p) + "|" + std::get<1>(p) + "|" + std::to_string(std::get<2>(p)) + "|" +
+                             (std::get<3>(p) ? std::get<3>(p)->name : "") + ")");
+    }).AddTo(_subscriptions);
+    itemsController = std::make_unique<ItemsController::ItemsControllerImpl>(*giveItemPopup, *showItemPopup);
+    container.Bind<CBookItemsCotainer>().FromInstance(static_cast<CBookItemsCotainer*>(bookItems));
+    container.Bind<ItemsController::IContract>().FromInstance(static_cast<ItemsController::IContract*>(itemsController.get()));
+    container.Bind<IMemoryItemsSaver>().FromInstance(static_cast<IMemoryItemsSaver*>(&memoryItems));
     BuildStage();
     if (bindRunner) container.Bind<BookController::IContract>().FromInstance(static_cast<BookController::IContract*>(&runner));
 }
@@ -87,7 +108,10 @@ void BookSceneDoubles::BuildStage() {
     container.Inject(cutscenePlayer);
 }
 
-BookSceneDoubles::~BookSceneDoubles() { container.Dispose(); }
+BookSceneDoubles::~BookSceneDoubles() {
+    container.Dispose();
+    if (itemsController) itemsController->Dispose();
+}
 
 CommandFactory::CommandPtr BookSceneDoubles::Make(const std::string& name, std::vector<std::string> parameters,
                                                   float time) {

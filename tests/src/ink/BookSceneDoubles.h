@@ -12,14 +12,18 @@
 #include "ink/ChoicesFactory.h"
 #include "ink/CommandFactory.h"
 #include "ink/DialogueFactory.h"
+#include "ink/ItemsController.h"
 #include "ink/host/IBookProfileSaver.h"
+#include "ink/host/IMemoryItemsSaver.h"
 #include "ink/library/LibBook.h"
 #include "ink/library/LibraryManager.h"
 #include "inkstage/CharactersController.h"
 #include "inkstage/CutscenePlayer.h"
 #include "inkstage/DressingRoomController.h"
 #include "inkstage/LocationsController.h"
+#include "inkstage/BookItemsContainer.h"
 #include "inkstage/ScreenFX.h"
+#include "inkstage/UIGameplay.h"
 #include "menus/MAnalytics.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +51,8 @@ public:
     }
     ChoicesFactory::ChoicesType GetChoicesType() const override { return _type; }
     void AddChoice(const std::string& text, int32_t idx, int32_t price) override;
+    /// The choice screen hides (as the graphic choices do when the reader goes on).
+    void RaiseOnHide() { _onHide.Invoke(); }
 
     std::vector<std::string> calls;
 
@@ -110,6 +116,12 @@ public:
     BookProfileData* last = nullptr;
 };
 
+class MemoryItemsDouble : public IMemoryItemsSaver {
+public:
+    std::vector<std::string>& MemoryItems() override { return items; }
+    std::vector<std::string> items;
+};
+
 /// The dressing room without a screen; records the figures the stage hands it.
 class DressingRoomDouble : public DressingRoomController {
 public:
@@ -165,6 +177,17 @@ public:
     MCutscenePlayer* cutscenePlayer = nullptr;
     CUICharacteristicPanel* characteristicPanel = nullptr;
     CUIChangeName* changeName = nullptr;
+    /// The gameplay window as the book scene lays it out (active, with its title card).
+    UIGameplay* gameplay = nullptr;
+    /// The real items atlas and items controller; the two popups as their contracts (a test plays
+    /// the reader's OK by executing OkPressed).
+    BookItemsContainer* bookItems = nullptr;
+    CUIGiveItem* giveItemPopup = nullptr;
+    CUIShowItem* showItemPopup = nullptr;
+    std::unique_ptr<ItemsController::ItemsControllerImpl> itemsController;
+    MemoryItemsDouble memoryItems;
+    /// What the popups were asked to show: "Give(title|description|sprite)", "Show(title|description|seconds|sprite)".
+    std::vector<std::string> itemPopups;
     /// What the characteristic panel was told, as text.
     std::vector<std::string> characteristicCalls;
 

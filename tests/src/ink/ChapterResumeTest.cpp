@@ -290,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChapterStartFaultsTest, AStoryWithoutTheHeroOrAParametersVariableIsWarnedAbout) {
     ExpectLogged("[CmdShowText] Not found character Anna");
+    ExpectLogged("[CmdInitBook] Not found main character ''"); // the stage is not restored
     LibBook book = RunnerScene::FixtureBook();
     book.chapters[0].inkByLanguage[0].inkPath = "Books/runner/bare.en.json";
     book.parameters.push_back(BookBaseParameter{"Courage", "courage", "lion"});

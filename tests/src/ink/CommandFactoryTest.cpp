@@ -97,8 +97,7 @@ const TableRow kTable[] = {
 // The tag names whose command class is not in the game yet: they make a CmdUnknown after the
 // no-implementation error. A name leaves this list when its class lands.
 const std::set<std::string_view> kClassesToCome = {
-    "GiveItem", "WaitTime", "ShowGraphicChoices", "ShowItem", "InitBook", "ShowChapterDescription", "ShowPhone",
-    "HidePhone", "SetAct", "ShowCutsceneDialogue", "HideCutsceneDialogue", "SendImageToChat"};
+    "ShowPhone", "HidePhone", "ShowCutsceneDialogue", "HideCutsceneDialogue", "SendImageToChat"};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));
@@ -152,7 +151,7 @@ TEST_F(CommandFactoryTest, EveryNameMakesItsClassWithItsPriority) {
 }
 
 TEST_F(CommandFactoryTest, ANameOutsideTheTableWarnsAndMakesAnUnnamedUnknown) {
-    for (std::string name : {"changelocation", "LocalSave", "HideDialog@1", ""}) {
+    for (std::string name : {"changelocation", "localSave", "HideDialog@1", ""}) {
         log.Clear();
         auto command = scene->Make(name, {"x"}, 2);
         ExpectUnknown(command);
@@ -190,9 +189,11 @@ TEST_F(CommandFactoryTest, TheThreeConstructorsSetParametersAndTiming) {
     }
 }
 
-TEST_F(CommandFactoryTest, LocalSaveMadeThroughTheContainerSavesAndCompletes) {
-    auto command = std::make_shared<CmdLocalSave>(CommandCreateInput("LocalSave"));
-    scene->container.Inject(command.get());
+TEST_F(CommandFactoryTest, LocalSaveIsNoTagButTheFactoryMakesItAndItSavesAndCompletes) {
+    auto command = scene->Make("LocalSave");
+    EXPECT_EQ(ClassOf(*command), "CmdLocalSave");
+    EXPECT_EQ(command->Name(), "LocalSave");
+    EXPECT_TRUE(log.entries().empty());
     int completions = 0;
     command->OnComplete().AddListener([&] { ++completions; });
     command->Run();

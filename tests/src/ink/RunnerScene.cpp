@@ -57,11 +57,6 @@ RunnerScene::RunnerScene(const BookProfileData& startProfile, engine::SystemLang
     bus->Subscribe<BookController::ChapterEndedSignal>([this](const auto&) { ++chapterEnded; }).AddTo(_runnerSubscriptions);
 
     resumeMenu = engine::GameObject::Create("resume")->AddComponent<ResumeMenuDouble>();
-    auto* window = engine::GameObject::Create("gameplay");
-    gameplay = window->AddComponent<UIGameplay>();
-    auto* view = engine::GameObject::Create("view");
-    view->transform()->SetParent(window->transform());
-    gameplay->viewRoot = view;
     topPanel = engine::GameObject::Create("top panel")->AddComponent<UITopPanel>();
     characteristicPanel->AddCharacteristic
         .Subscribe([this](const std::tuple<std::string, std::string>& c) {
@@ -80,7 +75,6 @@ RunnerScene::RunnerScene(const BookProfileData& startProfile, engine::SystemLang
     // The dressing room without a screen: its model, the hero's outfits and the wardrobe commands.
     dressingRoom->Setup(*characters, library, *bus, this->profile, saver, goods);
     container.Bind<UiResumeMenu>().FromInstance(static_cast<UiResumeMenu*>(resumeMenu));
-    container.Bind<UIGameplay>().FromInstance(gameplay);
     container.Bind<UITopPanel>().FromInstance(topPanel);
     container.Bind<BookParser::IContract>().To<BookParser::BookParserImpl>().AsSingle();
     container.Bind<BookController::IContract>().To<BookController::BookControllerImpl>().AsSingle();
@@ -125,8 +119,9 @@ void RunnerTest::SetUp() {
     RunnerScene::UseFixtureResources();
     App::Buffers::knot.clear();
     App::Buffers::needShowBookWindow = false;
-    // The stage's opening command has no class in this module yet.
-    ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
+    // The fixture books have no stage art: the opening command cannot load the hero.
+    ExpectLogged("[Characters] : unable to load ");
+    ExpectLogged("[CharacterController] Not found character ");
 }
 
 void RunnerTest::TearDown() {

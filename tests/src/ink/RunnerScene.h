@@ -76,7 +76,6 @@ public:
 
     GoodsDouble goods;
     ResumeMenuDouble* resumeMenu = nullptr;
-    UIGameplay* gameplay = nullptr;
     UITopPanel* topPanel = nullptr;
     int chapterEnded = 0;
     /// The names the name entry was opened with.

@@ -28,6 +28,7 @@ protected:
         // The stage's art is not packed into bundles yet (the test below names every message allowed).
         ExpectLogged(" : unable to load ");
         ExpectLogged("[CharacterController] Not found character ");
+        ExpectLogged("[CmdGiveItem] Not found atlas for memory item ");
         // Chapter 2 played from its start: the outfit chapter 1 saves is not in this profile.
         ExpectLogged("$[DressingRoom] : no equipment with name $harbour was saved");
     }
@@ -51,16 +52,39 @@ protected:
         Step(60);
         size_t names = 0;
         size_t seen = scene->panel.calls.size();
+        size_t popups = 0;
+        size_t cards = 0;
+        bool titleTapped = false;
+        auto titleWaits = [&] {
+            if (!TitleShown()) titleTapped = false;
+            return TitleShown() && !titleTapped;
+        };
+        auto nothingNew = [&] {
+            return scene->panel.calls.size() == seen && scene->nameEntries.size() == names &&
+                   scene->itemPopups.size() == popups && scene->tarot.calls.size() == cards && !titleWaits() &&
+                   scene->resumeMenu->opened.empty();
+        };
         for (int i = 0; i < 400 && scene->resumeMenu->opened.empty(); ++i) {
-            // The reader acts once something new is on screen: a line, the answers or the name entry.
-            for (int frame = 0; frame < 600 && scene->panel.calls.size() == seen && scene->nameEntries.size() == names &&
-                                scene->resumeMenu->opened.empty();
-                 ++frame) {
-                Step(1);
-            }
+            // The reader acts once something new is on screen: a line, the answers, the name entry, the
+            // chapter's title card, an item popup or the cards.
+            for (int frame = 0; frame < 600 && nothingNew(); ++frame) Step(1);
             Step(30);
             seen = scene->panel.calls.size();
-            if (scene->dressingRoom->ConfirmIfOpen()) {
+            const bool cardsShown = scene->tarot.calls.size() > cards && scene->tarot.calls.back() == "Show";
+            cards = scene->tarot.calls.size();
+            if (titleWaits()) {
+                titleTapped = true;
+                scene->gameplay->HideStartTitle();
+            } else if (scene->itemPopups.size() > popups) {
+                const bool given = scene->itemPopups[popups].rfind("Give", 0) == 0;
+                popups = scene->itemPopups.size();
+                if (given) scene->giveItemPopup->OkPressed.Execute();
+                else scene->showItemPopup->OkPressed.Execute();
+            } else if (cardsShown) {
+                // the reader turns the first card and goes on
+                scene->Answer(0);
+                scene->tarot.RaiseOnHide();
+            } else if (scene->dressingRoom->ConfirmIfOpen()) {
                 // the reader takes the outfit shown
             } else if (scene->nameEntries.size() > names) {
                 scene->changeName->OnChangeName.Execute(scene->nameEntries[names++]);
@@ -74,6 +98,7 @@ protected:
     }
 
     std::vector<std::string> Shown() const { return scene->PanelCalls("ShowText"); }
+    bool TitleShown() const { return scene->gameplay->startTitle->gameObject()->activeSelf(); }
 
     LibraryData library;
     std::unique_ptr<RunnerScene> scene;
@@ -83,7 +108,8 @@ protected:
 bool IsMissingArt(const std::string& message) {
     return message.rfind("[Locations] : unable to load ", 0) == 0 || message.rfind("[Characters] : unable to load ", 0) == 0 ||
            message.rfind("[CharacterController] Not found character ", 0) == 0 ||
-           message.rfind("[Cutscenes] : unable to load cutscene ", 0) == 0;
+           message.rfind("[Cutscenes] : unable to load cutscene ", 0) == 0 ||
+           message.rfind("[CmdGiveItem] Not found atlas for memory item ", 0) == 0;
 }
 
 TEST_F(SampleBookPlay, EveryChapterPlaysToItsEndInBothLanguagesWithOnlyTheExpectedErrors) {

@@ -203,7 +203,7 @@ TEST_F(CutsceneChapterTest, TheStoryPlaysACutsceneStepByStepAndGoesOnAfterEachSt
     EXPECT_NEAR(TapUntil("Step."), 1.5, 0.05) << "ContinueCutscene( 1.5 )";
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 3.5f / 4, 0.02f);
 
-    EXPECT_NEAR(TapUntil("Rest."), 0.5, 0.05) << "CompleteCutscene plays the rest";
+    EXPECT_NEAR(TapUntil("Rest."), 0.5, 0.06) << "CompleteCutscene plays the rest (to a frame)";
     Step(1);
     EXPECT_EQ(cutscene(), nullptr);
     EXPECT_FALSE(scene->cutscenePlayer->currentCutsceneHandle().IsValid());

@@ -13,11 +13,6 @@ using Texts = std::vector<std::string>;
 class StageChapterTest : public ChapterTest {
 protected:
     StageChapterTest() : ChapterTest("stage") {}
-    bool HasSilhouette(const std::string& spineName) {
-        engine::GameObject* c = characters->FindLoaded(spineName);
-        return c && !c->GetComponent<skeleton::SkeletonAnimatorRenderer>()->rig.customMaterialOverride.empty();
-    }
-    float X() const { return locations->currentLocation->transform()->localPosition.x; }
 };
 
 TEST_F(StageChapterTest, TheStageTagsOfAChapterActOnTheStageAndTheProfile) {

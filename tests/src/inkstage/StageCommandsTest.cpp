@@ -22,11 +22,6 @@ protected:
         command->Run();
         return done;
     }
-    bool HasSilhouette(const std::string& spineName) {
-        engine::GameObject* c = characters->FindLoaded(spineName);
-        return c && !c->GetComponent<skeleton::SkeletonAnimatorRenderer>()->rig.customMaterialOverride.empty();
-    }
-    float X() const { return locations->currentLocation->transform()->localPosition.x; }
 
     std::vector<CommandFactory::CommandPtr> running;
 };

@@ -2,6 +2,7 @@
 
 #include "inkstage/SpineCharacterSetup.h"
 #include "inkstage/StageTemplates.h"
+#include "skeleton/SkeletonAnimatorRenderer.h"
 
 #include "assets/Addressables.h"
 #include "assets/TemplateBuilders.h"
@@ -199,6 +200,13 @@ bool StageTest::StepUntil(const std::function<bool()>& done) {
     return true;
 }
 
+bool StageTest::HasSilhouette(const std::string& spineName) const {
+    engine::GameObject* c = characters->FindLoaded(spineName);
+    return c && !c->GetComponent<skeleton::SkeletonAnimatorRenderer>()->rig.customMaterialOverride.empty();
+}
+
+float StageTest::X() const { return locations->currentLocation->transform()->localPosition.x; }
+
 engine::GameObject* StageTest::Load(const std::string& spineName) {
     auto task = characters->GetCharacterByName(spineName);
     if (!Finish(task)) return nullptr;
@@ -209,10 +217,7 @@ engine::GameObject* StageTest::Load(const std::string& spineName) {
 
 namespace Quorvane::Talewind::stagetest {
 
-void ChapterTest::SetUp() {
-    StageTest::SetUp();
-    ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
-}
+void ChapterTest::SetUp() { StageTest::SetUp(); }
 
 std::unique_ptr<testing::BookSceneDoubles> ChapterTest::MakeScene() {
     LibBook book;

@@ -47,6 +47,10 @@ protected:
     }
     /// The loaded instance, loading it first.
     engine::GameObject* Load(const std::string& spineName);
+    /// Whether the loaded character of that name is drawn as a silhouette.
+    bool HasSilhouette(const std::string& spineName) const;
+    /// The current location's local x.
+    float X() const;
     /// The book scene the test runs in (the doubles by default); the library is filled after.
     virtual std::unique_ptr<testing::BookSceneDoubles> MakeScene();
 
