@@ -1,11 +1,7 @@
 #include "profile/StaticDataKey.h"
 
+#include "content/config/DeploymentConfig.h"
 #include "engine/Debug.h"
-#include "engine/Paths.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace Quorvane::Talewind::Network {
 
@@ -24,17 +20,13 @@ State& state() {
 }
 
 std::optional<std::string> Read() {
-    auto path = engine::Paths::dataPath() / "config" / "deployment.json";
-    std::ifstream in(path);
-    nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    auto member = json.is_object() ? json.find("staticDataKey") : json.end();
-    if (!json.is_object() || member == json.end() || !member->is_string()) {
-        engine::Debug::LogError(std::string("[Network] No ") + kSetting + " (" + path.string() +
+    std::optional<std::string> key = ::Talewind::DeploymentConfig::Text("staticDataKey");
+    if (!key) {
+        engine::Debug::LogError(std::string("[Network] No ") + kSetting + " (" + ::Talewind::DeploymentConfig::Path().string() +
                                 "): the static data and the profile backups cannot be read or written");
         return std::nullopt;
     }
-    std::string key = member->get<std::string>();
-    if (!StaticDataKey::IsWellFormed(key)) {
+    if (!StaticDataKey::IsWellFormed(*key)) {
         engine::Debug::LogError(std::string("[Network] ") + kSetting +
                                 " is not 32 lowercase letters and digits: the static data and the profile backups "
                                 "cannot be read or written");

@@ -1,12 +1,10 @@
 #include "content/preferences/PreferencesKey.h"
 
+#include "content/config/DeploymentConfig.h"
 #include "engine/Debug.h"
-#include "engine/Paths.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 
 namespace Talewind {
 
@@ -23,20 +21,19 @@ State& state() {
 }
 
 std::optional<std::string> FromFile() {
-    auto path = engine::Paths::dataPath() / "config" / "deployment.json";
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object() || !json.contains("preferencesKey") || !json["preferencesKey"].is_string()) {
-        engine::Debug::LogError("[PlayerPreferences] " + path.string() + " has no text member \"preferencesKey\"");
+    if (!std::filesystem::exists(DeploymentConfig::Path())) return std::nullopt;
+    const std::string path = DeploymentConfig::Path().string();
+    std::optional<std::string> key = DeploymentConfig::Text("preferencesKey");
+    if (!key) {
+        engine::Debug::LogError("[PlayerPreferences] " + path + " has no text member \"preferencesKey\"");
         return std::nullopt;
     }
-    if (PreferencesKey::ReleaseBuild() && json.value("development", false) == true) {
-        engine::Debug::LogWarning("[PlayerPreferences] " + path.string() +
+    if (PreferencesKey::ReleaseBuild() && DeploymentConfig::Development()) {
+        engine::Debug::LogWarning("[PlayerPreferences] " + path +
                                   " holds the development \"preferencesKey\": a release deployment sets its own "
                                   "in TALEWIND_PREFERENCES_KEY");
     }
-    return json["preferencesKey"].get<std::string>();
+    return key;
 }
 
 std::optional<std::string> Read() {
