@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ui {
@@ -69,14 +70,30 @@ size_t ApplyTag(std::string_view text, size_t pos, Style& st) {
     return 0;
 }
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
 } // namespace
 
 std::vector<StyledChar> RichText::Parse(std::string_view text, bool rich) {
     std::vector<StyledChar> out;
     Style st;
     size_t pos = 0, begin = 0;
+    bool literal = false; // inside <noparse>
+    size_t literalEnd = 0; // where its text ends
     while (pos < text.size()) {
-        if (rich && text[pos] == '<') {
+        if (literal && pos == literalEnd) {
+            pos += kNoParseEnd.size();
+            literal = false;
+            continue;
+        }
+        if (rich && !literal && text.substr(pos).starts_with(kNoParse)) {
+            pos += kNoParse.size();
+            literal = true;
+            literalEnd = std::min(text.find(kNoParseEnd, pos), text.size());
+            continue;
+        }
+        if (rich && !literal && text[pos] == '<') {
             size_t len = ApplyTag(text, pos, st);
             if (len > 0) {
                 pos += len;
@@ -111,5 +128,20 @@ std::string RichText::Prefix(std::string_view markup, size_t count) {
 }
 
 size_t RichText::VisibleLength(std::string_view markup) { return Parse(markup).size(); }
+
+std::string RichText::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<') {
+            out += kNoParse;
+            out += '<';
+            out += kNoParseEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Rich-text markup: <b>, <i>, <color=#RRGGBB>, <color=#RRGGBBAA> (or a colour name), <size=N>, each
-// closed by its end tag. A tag that is not one of these, or is malformed, is shown as text.
+// closed by its end tag. A tag that is not one of these, or is malformed, is shown as text. Between
+// <noparse> and </noparse> (or the end) every character is shown as written.
 #include "engine/Math.h"
 #include "ui/render/Fonts.h"
 
@@ -36,6 +37,8 @@ public:
     static std::string Prefix(std::string_view markup, size_t count);
     /// The number of visible characters.
     static size_t VisibleLength(std::string_view markup);
+    /// Markup that shows `text` exactly as written: every "<" inside <noparse> and </noparse>.
+    static std::string Escape(std::string_view text);
 };
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/DialogController.h"
 #include "nodeplayer/FadeController.h"
+#include "nodeplayer/GameController.h"
 #include "nodeplayer/Location.h"
 #include "nodeplayer/LocationController.h"
 #include "nodeplayer/MusicController.h"
@@ -176,9 +177,9 @@ GameScene::ChoiceWindowsBuilder& ChoiceWindowsSource() {
     return builder;
 }
 
-void BuildDialogController(ui::Camera* camera, ui::Canvas* canvas, DialogCharacterController* character,
-                           const Dialogs& d) {
-    if (!ChoiceWindowsSource()) return;
+DialogController* BuildDialogController(ui::Camera* camera, ui::Canvas* canvas, DialogCharacterController* character,
+                                        const Dialogs& d) {
+    if (!ChoiceWindowsSource()) return nullptr;
     const GameScene::ChoiceWindows choices = ChoiceWindowsSource()(d.parent);
     auto* controller = GameObject::Create("Dialog")->AddComponent<DialogController>();
     controller->dialogCamera = camera;
@@ -193,6 +194,12 @@ void BuildDialogController(ui::Camera* camera, ui::Canvas* canvas, DialogCharact
     controller->characterChoiceDialog = choices.characterChoiceDialog;
     controller->authorChoiceDialog = choices.authorChoiceDialog;
     controller->thoughtChoiceDialog = choices.thoughtChoiceDialog;
+    return controller;
+}
+
+GameScene::ScreensBuilder& ScreensSource() {
+    static GameScene::ScreensBuilder builder;
+    return builder;
 }
 
 // The music's mixer: the track coming in plays on "In", the one going out on "Out", each silent until
@@ -256,6 +263,22 @@ Staging BuildStaging(const std::shared_ptr<const Configs::ConfigData>& config, A
     staging.fade->charactersFader = charactersFader;
     staging.fade->uiFader = uiFader;
     return staging;
+}
+
+void BuildGameController(const std::shared_ptr<const Configs::ConfigData>& config, Transform* canvas,
+                         PlayerController* player, const Staging& staging, DialogController* dialog) {
+    if (!dialog || !ScreensSource()) return;
+    const GameScene::Screens screens = ScreensSource()(canvas);
+    auto* controller = GameObject::Create("Game")->AddComponent<GameController>();
+    controller->config = config;
+    controller->player = player;
+    controller->location = staging.location;
+    controller->sound = staging.sound;
+    controller->music = staging.music;
+    controller->fade = staging.fade;
+    controller->dialog = dialog;
+    controller->wardrobe = screens.wardrobe;
+    controller->game = screens.game;
 }
 
 void BuildAlert(Transform* parent) {
@@ -388,17 +411,19 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     GameObject* canvas = GameObject::Create("GameCanvas");
     auto* canvasComponent = canvas->AddComponent<ui::Canvas>();
     auto* uiFader = canvas->AddComponent<ui::CanvasGroup>();
-    BuildStaging(config, bundles, locationsFader, charactersFader, uiFader);
+    const Staging staging = BuildStaging(config, bundles, locationsFader, charactersFader, uiFader);
     BuildHud(canvas->transform(), config, player);
-    BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()));
+    DialogController* dialog = BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()));
     GameObject* windows = Area(canvas->transform(), "Windows", {0, 0}, {1, 1});
     BuildAlert(windows->transform());
     BuildSetName(windows->transform());
     BuildChapterDescription(windows->transform());
+    BuildGameController(config, canvas->transform(), player, staging, dialog);
 }
 
 void GameScene::SetChoiceWindows(ChoiceWindowsBuilder builder) { ChoiceWindowsSource() = std::move(builder); }
 
+void GameScene::SetScreens(ScreensBuilder builder) { ScreensSource() = std::move(builder); }
 
 void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex) {
     Characters::CharacterTemplates::Register();

@@ -5,6 +5,7 @@
 #include "content/config/ConfigData.h"
 #include "engine/Transform.h"
 #include "nodeplayer/DialogWindows.h"
+#include "nodeplayer/GameScreens.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,15 @@ public:
     using ChoiceWindowsBuilder = std::function<ChoiceWindows(engine::Transform* dialogs)>;
     /// Until the choice windows are given, the scene has no dialogue director ("Dialog").
     static void SetChoiceWindows(ChoiceWindowsBuilder builder);
+
+    /// The HUD and the story's wardrobe, made under the game canvas by whoever provides them.
+    struct Screens {
+        IUIGame* game = nullptr;
+        IWardrobeController* wardrobe = nullptr;
+    };
+    using ScreensBuilder = std::function<Screens(engine::Transform* canvas)>;
+    /// Until these and the choice windows are given, the scene has no game controller ("Game").
+    static void SetScreens(ScreensBuilder builder);
 
     /// The render layer of the shown location: only the locations camera draws it.
     static constexpr int kLocationsLayer = 8;

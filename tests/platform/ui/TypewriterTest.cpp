@@ -63,8 +63,15 @@ TEST(RichTextTest, TagsAndWhatIsShownAsText) {
         {"a < b > c", "a < b > c"},
         {"</b>x", "</b>x"}, // an end tag without a start
         {"<b>unclosed", "unclosed"},
+        {"<noparse><b>x</b></noparse> <b>y</b>", "<b>x</b> y"},
+        {"<noparse><i>open", "<i>open"},
+        {"<b><noparse></b></noparse></b>", "</b>"},
     };
     for (auto& c : cases) EXPECT_EQ(RichText::StripTags(c.markup), c.shown) << c.markup;
+    for (const char* text : {"<b>x", "a </noparse><i>b</i>", "<noparse>", "plain"}) {
+        EXPECT_EQ(RichText::StripTags(RichText::Escape(text)), text);
+        EXPECT_FALSE(RichText::Parse(RichText::Escape(text)).front().bold);
+    }
     auto chars = RichText::Parse("<color=#FF000080>r</color>");
     ASSERT_EQ(chars.size(), 1u);
     ASSERT_TRUE(chars[0].color.has_value());

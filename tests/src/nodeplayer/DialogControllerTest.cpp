@@ -1,10 +1,10 @@
 #include "nodeplayer/DialogController.h"
 
 #include "engine/GameObject.h"
-#include "nodescreens/GameScene.h"
 #include "nodescreens/UITextBubble.h"
 #include "ui/render/Display.h"
 
+#include "support/GameSceneDoubles.h"
 #include "support/GameSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -17,53 +17,21 @@ namespace {
 using namespace Talewind::Game;
 using Characters::Character;
 using Talewind::Game::Books::Book;
-using Talewind::Game::UI::GameScene;
+using testsupport::ChoiceProbe;
 using testsupport::StepUntil;
-
-/// Stands in for a choice window: shown while its object is active; hides at once.
-struct ChoiceProbe : engine::Component, ICharacterChoiceDialogWindow, IChoiceDialogWindow {
-    std::string text;
-    size_t options = 0;
-    void Show(const std::string& nameText, const std::string& textBlock, const std::vector<DialogControllerChoice>& choices,
-              std::function<void(int)>) override {
-        gameObject()->SetActive(true);
-        text = nameText + ": " + textBlock;
-        options = choices.size();
-    }
-    void Show(const std::string& textBlock, const std::vector<DialogControllerChoice>& choices,
-              std::function<void(int)>) override {
-        gameObject()->SetActive(true);
-        text = textBlock;
-        options = choices.size();
-    }
-    void Hide(std::function<void()> onComplete) override {
-        gameObject()->SetActive(false);
-        if (onComplete) onComplete();
-    }
-};
-
-ChoiceProbe* MakeProbe(engine::Transform* parent, const char* name) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetActive(false);
-    return go->AddComponent<ChoiceProbe>();
-}
 
 class Director : public testsupport::GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        GameScene::SetChoiceWindows([](engine::Transform* dialogs) {
-            return GameScene::ChoiceWindows{MakeProbe(dialogs, "CharacterChoiceDialog"),
-                                            MakeProbe(dialogs, "AuthorChoiceDialog"),
-                                            MakeProbe(dialogs, "ThoughtChoiceDialog")};
-        });
+        testsupport::GameSceneDoubles::Install();
         LoadGameScene();
         dialog = Find<DialogController>("Dialog");
         ASSERT_NE(dialog, nullptr);
         character = Find<DialogCharacterController>("DialogCharacter");
     }
     void TearDown() override {
-        GameScene::SetChoiceWindows(nullptr);
+        testsupport::GameSceneDoubles::Remove();
         GameSceneTest::TearDown();
     }
     template <class W>
