@@ -15,6 +15,7 @@ public:
     /// Answers are never priced in keys.
     int32_t KeysPrice() const override { return 0; }
     std::string Id() const override { return _id; }
+    std::string ToString() const override { return "Quorvane.Talewind.DialogueResponseItem"; }
 
 private:
     int32_t _crystalsPrice;

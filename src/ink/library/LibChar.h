@@ -86,6 +86,7 @@ struct LibCharDress : LibID, IGameItem {
     int32_t CrystalsPrice() const override { return price; }
     int32_t KeysPrice() const override { return 0; }
     std::string Id() const override { return std::to_string(id); }
+    std::string ToString() const override { return "Library.LibCharDress"; }
 
     TALEWIND_RECORD_FIELDS_WITH_BASE(LibCharDress, LibID, type, name, description, price, isOffer, layer, arts)
     template <class J>
@@ -125,6 +126,7 @@ struct LibCharHair : LibID, IGameItem {
     int32_t CrystalsPrice() const override { return price; }
     int32_t KeysPrice() const override { return 0; }
     std::string Id() const override { return std::to_string(id); }
+    std::string ToString() const override { return "Library.LibCharHair"; }
 
     TALEWIND_RECORD_FIELDS_WITH_BASE(LibCharHair, LibID, name, price, description, colors, isOffer)
     template <class J>

@@ -213,6 +213,7 @@ struct LibOffer : LibID, IGameItem {
     int32_t CrystalsPrice() const override { return price; }
     int32_t KeysPrice() const override { return 0; }
     std::string Id() const override { return std::to_string(id); }
+    std::string ToString() const override { return "Library.LibOffer"; }
 
     /// Whether the condition holds now: a Time offer inside its window, a BookProgress offer once the
     /// profile that `bookProfile` gives for its book has reached the chapter; never for None or a

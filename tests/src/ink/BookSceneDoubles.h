@@ -24,7 +24,6 @@
 #include "inkstage/BookItemsContainer.h"
 #include "inkstage/ScreenFX.h"
 #include "inkstage/UIGameplay.h"
-#include "inkstage/UIDialogueCutscene.h"
 #include "menus/MAnalytics.h"
 #include "support/EngineTest.h"
 
@@ -160,8 +159,7 @@ public:
     RunnerDouble runner;
     ScreenDouble panel;
     ScreenDouble phone{ChoicesFactory::ChoicesType::Phone};
-    /// The real cutscene dialogue, on a canvas of its own.
-    UIDialogueCutscene* cutsceneDialogue = nullptr;
+    ScreenDouble cutscene;
     ScreenDouble tarot{ChoicesFactory::ChoicesType::Tarot};
     SoundDouble sound;
     SaverDouble saver;
