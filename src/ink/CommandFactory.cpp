@@ -4,7 +4,6 @@
 #include "ink/commands/BookFlowCommands.h"
 #include "ink/commands/ChoiceCommands.h"
 #include "ink/commands/CmdCompleteChapter.h"
-#include "ink/commands/CmdLocalSave.h"
 #include "ink/commands/CmdShowText.h"
 #include "ink/commands/CmdUnknown.h"
 #include "ink/commands/DialogueCommands.h"
@@ -193,8 +192,6 @@ CommandFactory::CommandFactoryImpl::CommandFactoryImpl(di::DiContainer& containe
 }
 
 CommandPtr CommandFactory::CommandFactoryImpl::Create(CommandCreateInput input) {
-    // The locations controller's save after a location change: no story tag, so not in the table.
-    if (input.commandName == LocalSaveCommand) return Make<CmdLocalSave>(*_container, input);
     auto found = _commandDict.find(input.commandName);
     if (found == _commandDict.end()) {
         engine::Debug::LogWarning(fmt::format("[Command Factory] Unknown command '{0}'", input.commandName));

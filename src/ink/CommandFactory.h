@@ -127,9 +127,6 @@ public:
     };
     using CommandPtr = std::shared_ptr<ICommand>;
 
-    /// The name of the command that stores the book profile through the host; made by the factory
-    /// although no tag names it.
-    static constexpr const char* LocalSaveCommand = "LocalSave";
 
     /// The injectable factory callers hold; Create never gives nothing.
     class Contract : public di::PlaceholderFactory<CommandCreateInput, CommandPtr> {};

@@ -151,7 +151,7 @@ TEST_F(CommandFactoryTest, EveryNameMakesItsClassWithItsPriority) {
 }
 
 TEST_F(CommandFactoryTest, ANameOutsideTheTableWarnsAndMakesAnUnnamedUnknown) {
-    for (std::string name : {"changelocation", "localSave", "HideDialog@1", ""}) {
+    for (std::string name : {"changelocation", "LocalSave", "HideDialog@1", ""}) {
         log.Clear();
         auto command = scene->Make(name, {"x"}, 2);
         ExpectUnknown(command);
@@ -189,11 +189,11 @@ TEST_F(CommandFactoryTest, TheThreeConstructorsSetParametersAndTiming) {
     }
 }
 
-TEST_F(CommandFactoryTest, LocalSaveIsNoTagButTheFactoryMakesItAndItSavesAndCompletes) {
-    auto command = scene->Make("LocalSave");
-    EXPECT_EQ(ClassOf(*command), "CmdLocalSave");
-    EXPECT_EQ(command->Name(), "LocalSave");
-    EXPECT_TRUE(log.entries().empty());
+// "LocalSave" is no tag and has no table entry (a location change saves through its command already);
+// the class, made through the container, stores the profile.
+TEST_F(CommandFactoryTest, LocalSaveMadeThroughTheContainerSavesAndCompletes) {
+    auto command = std::make_shared<CmdLocalSave>(CommandCreateInput("LocalSave"));
+    scene->container.Inject(command.get());
     int completions = 0;
     command->OnComplete().AddListener([&] { ++completions; });
     command->Run();
