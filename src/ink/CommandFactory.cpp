@@ -165,6 +165,8 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::START_CUTSCENE, &Make<CmdStartCutscene>},
         {CommandType::CONTINUE_CUTSCENE, &Make<CmdContinueCutscene>},
         {CommandType::COMPLETE_CUTSCENE, &Make<CmdCompleteCutscene>},
+        {CommandType::SET_CUTSCENE_DIALOG, &Make<CmdShowCutsceneDialog>},
+        {CommandType::HIDE_CUTSCENE_DIALOG, &Make<CmdHideCutsceneDialog>},
         {CommandType::SHOW_DRESSING_ROOM, &Make<CmdShowDressingRoom>},
         {CommandType::APPLY_EQUIPMENT, &Make<CmdApplyEquipment>},
         {CommandType::SAVE_EQUIPMENT, &Make<CmdSaveEquipment>},

@@ -12,6 +12,7 @@
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
 #include "inkstage/UIDialogueBubble.h"
+#include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIDialogueTapEventFilter.h"
 #include "menus/UiResumeMenu.h"
@@ -577,6 +578,35 @@ void BuildResumeMenu(GameObject& root, const nlohmann::json&) {
     shade->gameObject()->SetActive(false);
 }
 
+// ---- Cutscene dialogue ---------------------------------------------------------------------------
+
+void BuildDialogueCutscene(GameObject& root, const nlohmann::json&) {
+    ui::RectTransform* area = FullArea(root);
+    auto* screen = root.AddComponent<UIDialogueCutscene>();
+    auto hold = [screen](std::shared_ptr<GameObject> made) {
+        screen->templates.push_back(made);
+        return made->GetComponent<UIDialogueBubble>();
+    };
+    screen->leftPrefab = hold(MakeTemplate("UIDialogueBubble", "LeftBubble", {{"side", "left"}}));
+    screen->rightPrefab = hold(MakeTemplate("UIDialogueBubble", "RightBubble", {{"side", "right"}}));
+    screen->centerPrefab = hold(MakeTemplate("UIDialogueBubble", "CenterBubble", {{"side", "center"}}));
+    if (!root.isTemplate()) screen->camera = ui::Camera::main();
+
+    ui::RectTransform* view = Stretch(area, "View");
+    screen->viewRoot = view->gameObject();
+    screen->messagesParent = Stretch(view, "Messages");
+    // The whole screen takes the tap; the hint at the bottom says that it will.
+    ui::RectTransform* tap = Stretch(view, "Continue");
+    ui::Image* catcher = Panel(tap, Color{0, 0, 0, 0}, false);
+    catcher->raycastTarget = true;
+    auto* button = tap->gameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = catcher;
+    screen->continueBtn = button;
+    Label(Rect(tap, "Hint", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 90}, {120, 120}), 72, palette::Paper,
+          ui::TextAnchor::MiddleCenter)
+        ->SetText("▾");
+}
+
 void RegisterAll() {
     Builders()["UIDialogueBubble"] = BuildBubble;
     Builders()["ResponceButton"] = BuildAnswer;
@@ -592,6 +622,7 @@ void RegisterAll() {
     Builders()["UIDialogueShowItem"] = BuildShowItem;
     Builders()["UiResumeItem"] = BuildResumeItem;
     Builders()["UiResumeMenu"] = BuildResumeMenu;
+    Builders()["UIDialogueCutscene"] = BuildDialogueCutscene;
 }
 
 } // namespace

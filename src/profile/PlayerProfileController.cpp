@@ -134,8 +134,15 @@ void PlayerProfileController::DoRewardOnFinishChapter() {
     PlayerProfileData& profile = Profile();
     const auto& statics = network->StaticData().General;
     const int32_t reward = statics ? statics->ChapterRewardCrystals : 0;
+    int32_t balance = 0;
+    if (__builtin_add_overflow(profile.crystalsCount, reward, &balance)) {
+        // The balance is kept in 32 bits and never wraps: the reward is refused, neither added nor recorded.
+        engine::Debug::LogError("[PlayerProfileController] A chapter reward of " + std::to_string(reward) +
+                                " crystals does not fit the balance of " + std::to_string(profile.crystalsCount));
+        return;
+    }
     network->DynamicData().CurrencyMovements().AddCrystalAccrual(reward, time->Time(), kChapterFinishAccrual);
-    profile.crystalsCount += reward;
+    profile.crystalsCount = balance;
     CrystalsCountRx.SetValue(profile.crystalsCount);
     Save();
 }

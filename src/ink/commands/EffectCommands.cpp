@@ -1,5 +1,7 @@
 #include "ink/commands/EffectCommands.h"
 
+#include "rx/FrameScheduler.h"
+
 #include <tuple>
 
 namespace Quorvane::Talewind {
@@ -100,6 +102,47 @@ void CmdContinueCutscene::Run() {
 
 void CmdCompleteCutscene::Run() {
     if (CCutscenePlayer* player = ListenForCompletion()) player->Continue(0);
+}
+
+void CutsceneDialogCommand::Keep(DialogueFactory::IDialoguePanel& panel, DialogueFactory::Contract& dialogueFactory,
+                                 BookProfileData& bookProfile, di::DiContainer& container) {
+    _panel = &panel;
+    _dialogueFactory = &dialogueFactory;
+    _bookProfile = &bookProfile;
+    _sceneAlive = container.aliveToken();
+}
+
+void CutsceneDialogCommand::SwitchTo(DialogueFactory::DialogueType type) {
+    if (_panel) _panel->Hide();
+    if (DialogueFactory::IDialoguePanel* made = _dialogueFactory->Create(type)) _panel = made;
+}
+
+void CmdShowCutsceneDialog::Setup(DialogueFactory::IDialoguePanel& panel, DialogueFactory::Contract& dialogueFactory,
+                                  UIDialogueCutscene& cutsceneDialogue, BookProfileData& bookProfile,
+                                  di::DiContainer& container) {
+    Keep(panel, dialogueFactory, bookProfile, container);
+    _cutsceneDialogue = &cutsceneDialogue;
+}
+
+void CmdShowCutsceneDialog::Run() {
+    _bookProfile->enableSaving = false;
+    SwitchTo(DialogueFactory::DialogueType::Cutscene);
+    if (UIDialogueCutscene* dialogue = _cutsceneDialogue.Get()) dialogue->Init();
+    auto self = std::static_pointer_cast<CmdShowCutsceneDialog>(shared_from_this());
+    rx::FrameScheduler::Schedule(switchSeconds, [self, alive = _sceneAlive] {
+        if (!alive.expired()) self->Complete();
+    });
+}
+
+void CmdHideCutsceneDialog::Run() {
+    SwitchTo(DialogueFactory::DialogueType::Simple);
+    auto self = std::static_pointer_cast<CmdHideCutsceneDialog>(shared_from_this());
+    rx::FrameScheduler::Schedule(switchSeconds, [self, alive = _sceneAlive] {
+        if (alive.expired()) return;
+        self->_bookProfile->enableSaving = true;
+        self->Complete();
+        if (self->_panel) self->_panel->Show();
+    });
 }
 
 } // namespace Quorvane::Talewind

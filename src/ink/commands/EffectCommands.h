@@ -1,13 +1,18 @@
 #pragma once
-// The commands that fade the screen, show and hide the sleep effect, flash the screen, and play
-// cutscenes step by step. A lasting fade is remembered in the book profile for a reopened chapter.
+// The commands that fade the screen, show and hide the sleep effect, flash the screen, play
+// cutscenes step by step and switch the story's lines to the cutscene dialogue and back. A lasting
+// fade is remembered in the book profile for a reopened chapter.
+#include "di/DiContainer.h"
 #include "foundation/ui/ServiceContracts.h"
 #include "ink/BookProfileData.h"
+#include "ink/DialogueFactory.h"
 #include "ink/commands/Command.h"
+#include "inkstage/UIDialogueCutscene.h"
 
 #include "engine/Object.h"
 #include "rx/Disposable.h"
 
+#include <memory>
 #include <string>
 
 namespace Quorvane::Talewind {
@@ -130,6 +135,58 @@ public:
 class CmdCompleteCutscene : public CutsceneCommand {
 public:
     using CutsceneCommand::CutsceneCommand;
+    void Run() override;
+};
+
+/// Base of the two commands that move the story's lines between the dialogue panel and the cutscene
+/// dialogue: each hides the panel that was current when its line was parsed and makes the other one
+/// current, keeping it as its own.
+class CutsceneDialogCommand : public Command {
+public:
+    using Command::Command;
+
+protected:
+    void Keep(DialogueFactory::IDialoguePanel& panel, DialogueFactory::Contract& dialogueFactory,
+              BookProfileData& bookProfile, di::DiContainer& container);
+    /// Hides the kept panel and makes the screen of `type` current and kept (the old one stays kept
+    /// when there is none).
+    void SwitchTo(DialogueFactory::DialogueType type);
+
+    DialogueFactory::IDialoguePanel* _panel = nullptr;
+    DialogueFactory::Contract* _dialogueFactory = nullptr;
+    BookProfileData* _bookProfile = nullptr;
+    std::weak_ptr<void> _sceneAlive;
+};
+
+/// "ShowCutsceneDialogue": the runner stops recording the story's state; the lines go to the cutscene
+/// dialogue, which shows; completes after 0.5 s.
+class CmdShowCutsceneDialog : public CutsceneDialogCommand {
+public:
+    static constexpr double switchSeconds = 0.5;
+
+    using CutsceneDialogCommand::CutsceneDialogCommand;
+    void Setup(DialogueFactory::IDialoguePanel& panel, DialogueFactory::Contract& dialogueFactory,
+               UIDialogueCutscene& cutsceneDialogue, BookProfileData& bookProfile, di::DiContainer& container);
+    void Run() override;
+
+private:
+    engine::ObjectRef<UIDialogueCutscene> _cutsceneDialogue;
+};
+
+/// "HideCutsceneDialogue": runs first in its batch; the lines go back to the dialogue panel; 0.3 s
+/// later the runner records the story's state again, the command completes and the dialogue panel
+/// shows (it was hidden when the cutscene dialogue came).
+class CmdHideCutsceneDialog : public CutsceneDialogCommand {
+public:
+    static constexpr double switchSeconds = 0.3;
+
+    explicit CmdHideCutsceneDialog(CommandFactory::CommandCreateInput input) : CutsceneDialogCommand(std::move(input)) {
+        _orderPriority = -1;
+    }
+    void Setup(DialogueFactory::IDialoguePanel& panel, DialogueFactory::Contract& dialogueFactory,
+               BookProfileData& bookProfile, di::DiContainer& container) {
+        Keep(panel, dialogueFactory, bookProfile, container);
+    }
     void Run() override;
 };
 

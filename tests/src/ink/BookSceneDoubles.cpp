@@ -3,6 +3,7 @@
 #include "app/GlobalSignals.h"
 #include "engine/GameObject.h"
 #include "inkstage/InkStageViews.h"
+#include "ui/Canvas.h"
 #include "ui/SpriteRenderer.h"
 
 namespace Quorvane::Talewind::testing {
@@ -42,7 +43,9 @@ BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
 
     _dialogueScreens.Set(DialogueFactory::DialogueType::Simple, [this](di::DiContainer&) { return &panel; });
     _dialogueScreens.Set(DialogueFactory::DialogueType::Phone, [this](di::DiContainer&) { return &phone; });
-    _dialogueScreens.Set(DialogueFactory::DialogueType::Cutscene, [this](di::DiContainer&) { return &cutscene; });
+    _dialogueScreens.Set(DialogueFactory::DialogueType::Cutscene, [this](di::DiContainer&) {
+        return static_cast<DialogueFactory::IDialoguePanel*>(cutsceneDialogue);
+    });
     _choicesScreens.Set(ChoicesFactory::ChoicesType::Simple, [this](di::DiContainer&) { return &panel; });
     _choicesScreens.Set(ChoicesFactory::ChoicesType::Tarot, [this](di::DiContainer&) { return &tarot; });
     _choicesScreens.Set(ChoicesFactory::ChoicesType::Phone, [this](di::DiContainer&) { return &phone; });
@@ -106,6 +109,12 @@ void BookSceneDoubles::BuildStage() {
     container.Inject(characters);
     container.Inject(locations);
     container.Inject(cutscenePlayer);
+    auto* canvas = engine::GameObject::Create("Cutscene canvas")->AddComponent<ui::Canvas>();
+    engine::GameObject* dialogue = InkStageViews::Build("UIDialogueCutscene", canvas->transform());
+    cutsceneDialogue = dialogue->GetComponent<UIDialogueCutscene>();
+    container.Bind<UIDialogueCutscene>().FromInstance(cutsceneDialogue);
+    container.Inject(cutsceneDialogue);
+    dialogue->SetActive(true);
 }
 
 BookSceneDoubles::~BookSceneDoubles() {

@@ -24,6 +24,7 @@
 #include "inkstage/BookItemsContainer.h"
 #include "inkstage/ScreenFX.h"
 #include "inkstage/UIGameplay.h"
+#include "inkstage/UIDialogueCutscene.h"
 #include "menus/MAnalytics.h"
 #include "support/EngineTest.h"
 
@@ -159,7 +160,8 @@ public:
     RunnerDouble runner;
     ScreenDouble panel;
     ScreenDouble phone{ChoicesFactory::ChoicesType::Phone};
-    ScreenDouble cutscene;
+    /// The real cutscene dialogue, on a canvas of its own.
+    UIDialogueCutscene* cutsceneDialogue = nullptr;
     ScreenDouble tarot{ChoicesFactory::ChoicesType::Tarot};
     SoundDouble sound;
     SaverDouble saver;

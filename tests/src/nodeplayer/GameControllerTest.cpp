@@ -54,6 +54,7 @@ TEST_F(Game, BlockTextsAreFormattedWithTheValuesOrShownAsWritten) {
         {"hello", {}, "Привет, {0}!"},        // no values: the template as written
         {"second", {"x"}, "Only {1}"},        // an item past the values
         {"braces", {"ab"}, "{ab} [  ab] [ab  ]"},
+        {"formatted", {"7", "b"}, "[7] [  b]"}, // a text value takes no format part
         {"malformed", {"x"}, "Half {0"},
         {"missing", {"x"}, ""},
     };

@@ -175,6 +175,15 @@ TEST_F(PlayerProfileControllerTest, TheChapterRewardAddsTheStaticRewardRecordsIt
     EXPECT_EQ(accruals[0].data, "chapterFinish");
 }
 
+TEST_F(PlayerProfileControllerTest, AChapterRewardThatWouldPassThirtyTwoBitsIsRefusedAndTheBalanceKept) {
+    ExpectLogged("does not fit the balance");
+    PlayerProfileController& controller = Started();
+    profile().crystalsCount = INT32_MAX;
+    controller.DoRewardOnFinishChapter();
+    EXPECT_EQ(profile().crystalsCount, INT32_MAX);
+    EXPECT_TRUE(store().CurrencyMovements().GetAccruals().empty()) << "nothing the server would add up";
+}
+
 TEST_F(PlayerProfileControllerTest, BookRecordsAreMadeOnceMovedToTheEndWhenHandedBackAndStoredInThePlayerProfile) {
     PlayerProfileController& controller = Started();
     auto first = controller.GetBookById(4);
