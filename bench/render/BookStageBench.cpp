@@ -5,10 +5,13 @@
 #include "InkStageScene.h"
 #include "DialogueStageScene.h"
 
+#include "inkstage/ScreenFxRig.h"
+
 #include "assets/Addressables.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "ui/Camera.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -58,6 +61,35 @@ void BM_BookStage(benchmark::State& state) {
     Run(state);
 }
 BENCHMARK(BM_BookStage)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+/// The 1080x1920 book stage with the book scene's screen effects on its camera: idle (0), the sleep
+/// vignette half closed and closing (1), a fade to black half way and running (2). The effects run
+/// over 1000 s and are brought half way by one long frame, so every measured frame moves them.
+void BM_BookStageScreenFx(benchmark::State& state) {
+    using Quorvane::Talewind::MScreenFX;
+    using Quorvane::Talewind::ScreenFxRig;
+    if (!Open(state, 1080, 1920)) return;
+    stagescene::BookStage stage;
+    std::string error;
+    if (!stagescene::BuildBookStage(kCharacters, stage, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    MScreenFX* effects = ScreenFxRig::Build(*engine::FindObjectOfType<ui::Camera>());
+    engine::Application::Step(1.0 / 60);
+    constexpr float kTime = 1000;
+    if (state.range(0) == 1) {
+        effects->ShowSleep(kTime);
+        engine::Application::Step(0.4 * kTime); // the blending is done, the radius half way
+        state.counters["radius"] = effects->colorfulVignette->radius;
+    } else if (state.range(0) == 2) {
+        effects->FadeOut(kTime, "000000");
+        engine::Application::Step(0.5 * kTime);
+        state.counters["alpha"] = effects->faderImage->color.a;
+    }
+    Run(state);
+}
+BENCHMARK(BM_BookStageScreenFx)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 /// The same frame with the ink stage's own location and two characters loaded from bundles, their
 /// poses stepped by their manual updaters at 24 frames per second.

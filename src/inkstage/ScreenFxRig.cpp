@@ -7,7 +7,10 @@
 namespace Quorvane::Talewind {
 
 void MaterialImageEffect::OnRenderImage(ui::ImagePass& pass) {
-    if (material) pass.Blit(*material);
+    if (!material) return;
+    // A blur without a radius leaves the picture as it is: the frame is not read back for it.
+    if (material->kind() == ui::ShaderKind::Blur && material->GetFloat("_Radius") <= 0) return;
+    pass.Blit(*material);
 }
 
 namespace {

@@ -12,7 +12,7 @@ class Transform;
 
 namespace Quorvane::Talewind {
 
-/// Draws the camera's picture through `material` (nothing without one).
+/// Draws the camera's picture through `material` (nothing without one, nor for a blur of radius 0).
 class MaterialImageEffect : public ui::ImageEffect {
 public:
     ui::MaterialPtr material;
