@@ -7,11 +7,19 @@
 #include "ink/BookProfileData.h"
 #include "ink/CommandFactory.h"
 #include "ink/host/IBookProfileSaver.h"
+#include "ink/host/IGoodsProvider.h"
+#include "ink/host/IBookProfileSaver.h"
 #include "ink/library/LibraryManager.h"
 #include "inkstage/CharacterStateController.h"
 #include "inkstage/CharactersController.h"
+#include "inkstage/CutscenePlayer.h"
+#include "inkstage/DressingRoomScreen.h"
+#include "inkstage/SpineCharacterSetup.h"
+#include "inkstage/InkStageViews.h"
 #include "inkstage/LocationsController.h"
+#include "inkstage/ScreenFxRig.h"
 #include "inkstage/StageTemplates.h"
+#include "inkstage/UIDialogueCutscene.h"
 
 #include "assets/Addressables.h"
 #include "di/DiContainer.h"
@@ -19,6 +27,8 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "loaders/Loaders.h"
+#include "ui/Camera.h"
+#include "ui/Canvas.h"
 #include "ui/Sprite.h"
 #include "ui/SpriteRenderer.h"
 
@@ -89,6 +99,18 @@ bool PackContent(const Options& options, std::string& error) {
     }
     WriteFile(bundle / "room.template.json", R"({"builder": "StageLocation", "name": "Room", "data": {
         "picture": "room-picture.png", "pixelsPerUnit": 192, "minX": -0.3, "maxX": 0.3}})");
+    WriteFile(bundle / "figure.template.json", R"({"builder": "StageCharacter", "name": "Figure", "data": {
+        "skeleton": "art/hero_girl/hero_girl.skeleton.json", "skin": "body/light", "wardrobe": true, "scale": 0.7,
+        "position": [0, -5.3], "fps": 24}})");
+    // The cutscene: hero_girl plays her calm animation once; the anchors are local to the scaled root,
+    // the hero's above her head, the second actor's right of it, the author's at the top.
+    WriteFile(bundle / "lamp-clips.controller.json", R"({"clips": [{"name": "Normal", "length": 4, "loop": false}],
+        "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "animation",
+                    "states": [{"name": "animation", "clip": "Normal"}]}]})");
+    WriteFile(bundle / "lamp.template.json", R"({"builder": "Cutscene", "name": "Lamp", "data": {
+        "controller": "lamp-clips.controller.json", "skeleton": "art/hero_girl/hero_girl.skeleton.json", "skin": "body/light",
+        "scale": 0.63, "position": [-1.25, -4.9], "mainCharacter": [1.6, 10.4], "secondCharacter": [4.4, 8],
+        "author": [2, 14]}})");
     try {
         bundletool::BuildBundles(source, fs::path(options.workDir) / "bundles");
     } catch (const std::exception& e) {
@@ -104,6 +126,7 @@ LibChar Wardrobe() {
     auto part = [](const std::string& girl, const std::string& guy) {
         SpritePart p;
         p.minorCharSkins = {{"hero_girl", "", {girl}}, {"hero_guy", "", {guy}}};
+        p.cutsceneSkins = {{"lamp", girl}};
         return p;
     };
     auto dress = [&](int32_t id, LibCharDress::DressType type, SpritePart p) {
@@ -142,6 +165,7 @@ struct Services {
         container.DeclareSignal<BookController::AddCommandSignal>();
         container.DeclareSignal<LocationChangedSignal>();
         container.BindFactory<CommandFactory::Contract>().FromFactory<CommandFactory::CommandFactoryImpl>();
+        profile.mainCharacterName = "Mia";
         book.id = 1;
         book.dressesCharacterId = 1;
         profile.bookID = 1;
@@ -162,6 +186,18 @@ struct Services {
     ~Services() { container.Dispose(); }
 };
 
+/// The host's wallet and profile saver, as far as the dressing room needs them.
+struct Host : IGoodsProvider, IBookProfileSaver {
+    int32_t CrystalsCount() const override { return crystals; }
+    void OnPlayerBoughtItem(const IGameItem& item, int32_t) override { crystals -= item.CrystalsPrice(); }
+    void DoRewardOnFinishChapter() override {}
+    void ShowShop() override {}
+    void SendAnalyticsEvent(Analytics::MAnalytics::EventType, const std::vector<std::pair<std::string, std::string>>&) override {}
+    void Save() override {}
+    void SetBookProfile(BookProfileData&) override {}
+    int32_t crystals = 0;
+};
+
 bool StepUntil(const std::function<bool()>& done) {
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
@@ -177,9 +213,9 @@ void PlaceBySide(engine::GameObject* character) {
     character->transform()->localPosition.x = character->CompareTag(CharactersController::LEFT_ACTOR_TAG) ? -1.25f : 1.3f;
 }
 
-} // namespace
-
-bool BuildInkStage(const Options& options, InkStage& out, std::string& error) {
+/// The content packed and loaded, the services, the stage camera and the location controller.
+bool OpenStage(const Options& options, std::shared_ptr<Services>& services, engine::GameObject*& stage,
+               LocationsController*& locations, std::string& error) {
     if (!PackContent(options, error)) return false;
     loaders::RegisterAll();
     StageTemplates::Register();
@@ -189,11 +225,12 @@ bool BuildInkStage(const Options& options, InkStage& out, std::string& error) {
         error = init.OperationExceptionText();
         return false;
     }
-    auto services = std::make_shared<Services>();
+    services = std::make_shared<Services>();
     stagescene::AddStageCamera();
 
-    auto* stage = engine::GameObject::Create("Stage");
-    auto* locations = engine::GameObject::Create("Locations", stage->transform())->AddComponent<LocationsController>();
+    stage = engine::GameObject::Create("Stage");
+    locations = engine::GameObject::Create("Locations", stage->transform())->AddComponent<LocationsController>();
+
     locations->anchor = engine::GameObject::Create("Anchor", locations->transform())->transform();
     auto* dark = engine::GameObject::Create("Dark", locations->transform())->AddComponent<ui::SpriteRenderer>();
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
@@ -207,6 +244,26 @@ bool BuildInkStage(const Options& options, InkStage& out, std::string& error) {
     services->container.Bind<LocationsController>().FromInstance(locations);
     services->container.Inject(characters);
     services->container.Inject(locations);
+    return true;
+}
+
+bool ShowRoom(LocationsController* locations, std::string& error) {
+    auto shown = locations->ChangeLocation("room");
+    if (!StepUntil([&] { return shown.IsCompleted(); }) || !locations->currentLocation) {
+        error = "the location did not load";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool BuildInkStage(const Options& options, InkStage& out, std::string& error) {
+    std::shared_ptr<Services> services;
+    engine::GameObject* stage = nullptr;
+    LocationsController* locations = nullptr;
+    if (!OpenStage(options, services, stage, locations, error)) return false;
+    auto* characters = services->container.Resolve<CharactersController>();
 
     // What the chapter's opening commands would do: the location, then a speaker on each side.
     auto shown = locations->ChangeLocation("room");
@@ -232,6 +289,79 @@ bool BuildInkStage(const Options& options, InkStage& out, std::string& error) {
     out.characters = characters;
     out.locations = locations;
     out.services = services;
+    return true;
+}
+
+bool BuildDressingRoomStage(const Options& options, const LibChar& wardrobe, const Equipment& outfit, int crystals,
+                            DressingRoomStage& out, std::string& error) {
+    std::shared_ptr<Services> services;
+    engine::GameObject* stage = nullptr;
+    LocationsController* locations = nullptr;
+    if (!OpenStage(options, services, stage, locations, error) || !ShowRoom(locations, error)) return false;
+    LibraryData data;
+    data.books.books.push_back(services->book);
+    data.characters.characters.push_back(wardrobe);
+    services->library.LinkData(std::move(data));
+    services->profile.equipment = outfit;
+    auto host = std::make_shared<Host>();
+    host->crystals = crystals;
+
+    auto* characters = services->container.Resolve<CharactersController>();
+    DressingRoomController* room = BuildDressingRoom(stage->transform());
+    room->Setup(*characters, services->library, *services->container.Resolve<di::SignalBus>(), services->profile,
+                *host, *host);
+    characters->Setup(services->profile, room, services->book, services->library);
+    room->OpenForCurrentEquipment(1);
+    if (!StepUntil([&] { return room->view->activeSelf() && room->skinsSetup; })) {
+        error = "the dressing room's figure did not load";
+        return false;
+    }
+    for (int frame = 0; frame < 50; ++frame) engine::Application::Step(1.0 / 60.0); // the slides
+    out.stage.characters = characters;
+    out.stage.locations = locations;
+    out.room = room;
+    // The wallet outlives the services that hand it on.
+    out.stage.services = std::make_shared<std::pair<std::shared_ptr<Host>, std::shared_ptr<Services>>>(host, services);
+    return true;
+}
+
+bool BuildCutsceneStage(const Options& options, float stepSeconds, const std::string& line, CutsceneStage& out,
+                        std::string& error) {
+    std::shared_ptr<Services> services;
+    engine::GameObject* stage = nullptr;
+    LocationsController* locations = nullptr;
+    if (!OpenStage(options, services, stage, locations, error) || !ShowRoom(locations, error)) return false;
+    auto* player = engine::GameObject::Create("Cutscenes", stage->transform())->AddComponent<MCutscenePlayer>();
+    services->container.Bind<CCutscenePlayer>().FromInstance(static_cast<CCutscenePlayer*>(player));
+    services->container.Inject(player);
+    // The stage camera is the scene's main camera: the cutscene dialogue places its bubbles with it.
+    auto* camera = engine::FindObjectOfType<ui::Camera>();
+    camera->gameObject()->tag = "MainCamera";
+    out.effects = ScreenFxRig::Build(*camera);
+
+    auto* canvas = engine::GameObject::Create("Cutscene dialogue")->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = 10;
+    engine::GameObject* root = InkStageViews::Build("UIDialogueCutscene", canvas->transform());
+    auto* dialogue = root->GetComponent<UIDialogueCutscene>();
+    services->container.Inject(dialogue);
+    root->SetActive(true);
+
+    // What "StartCutscene(lamp, <step>)" and "ShowCutsceneDialogue" would do, then the hero's line.
+    bool stepped = false;
+    rx::CompositeDisposable listening;
+    player->OnComplete.Subscribe([&stepped] { stepped = true; }).AddTo(listening);
+    player->Play.Execute(std::make_tuple(std::string("lamp"), stepSeconds));
+    if (!StepUntil([&] { return stepped; }) || !player->currentCutscene()) {
+        error = "the cutscene lamp did not load";
+        return false;
+    }
+    dialogue->Init();
+    dialogue->ShowText(services->profile.mainCharacterName, "", line, 0, true);
+    engine::Application::Step(1.0 / 60.0);
+    out.stage.locations = locations;
+    out.stage.services = services;
+    out.player = player;
+    out.dialogue = dialogue;
     return true;
 }
 

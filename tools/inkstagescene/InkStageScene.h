@@ -3,12 +3,19 @@
 // two sample characters loaded, dressed and placed by the characters controller, all from bundles
 // packed here and loaded through the asset system. The characters' poses are stepped by their manual
 // updaters. The sides stand where the dialogue panel would show them.
+#include "ink/BookProfileData.h"
+#include "ink/library/LibChar.h"
+
 #include <memory>
 #include <string>
 
 namespace Quorvane::Talewind {
 class CharactersController;
+class DressingRoomController;
 class LocationsController;
+class MCutscenePlayer;
+class MScreenFX;
+class UIDialogueCutscene;
 } // namespace Quorvane::Talewind
 
 namespace inkstagescene {
@@ -34,5 +41,30 @@ struct Options {
 /// Builds the stage in the current engine (a display must be open) and steps frames until both
 /// characters and the location are shown. False and `error` set when something cannot be loaded.
 bool BuildInkStage(const Options& options, InkStage& out, std::string& error);
+
+/// The same location with a cutscene instead of the characters: "lamp", 4 s of hero_girl in her
+/// outfit's cutscene skins, played by the cutscene player for a first step of `stepSeconds` and frozen
+/// there; the cutscene dialogue shows `line` in the bubble at the hero (the main actor); the screen
+/// effects stand on the stage camera, idle.
+struct CutsceneStage {
+    InkStage stage;
+    Quorvane::Talewind::MCutscenePlayer* player = nullptr;
+    Quorvane::Talewind::UIDialogueCutscene* dialogue = nullptr;
+    Quorvane::Talewind::MScreenFX* effects = nullptr;
+};
+/// The same location with the dressing room opened on dress set 1 of `wardrobe` (made the book's
+/// wardrobe character; its figure is the address "figure": hero_girl as a stage character with the
+/// wardrobe marker) for the outfit `outfit`, the wallet holding `crystals`; steps until the figure is
+/// dressed and the screen has slid in.
+struct DressingRoomStage {
+    InkStage stage;
+    Quorvane::Talewind::DressingRoomController* room = nullptr;
+};
+bool BuildDressingRoomStage(const Options& options, const Quorvane::Talewind::LibChar& wardrobe,
+                            const Quorvane::Talewind::Equipment& outfit, int crystals, DressingRoomStage& out,
+                            std::string& error);
+
+bool BuildCutsceneStage(const Options& options, float stepSeconds, const std::string& line, CutsceneStage& out,
+                        std::string& error);
 
 } // namespace inkstagescene

@@ -4,12 +4,14 @@
 #include "StageContent.h"
 
 #include "app/GlobalSignals.h"
+#include "base/Strings.h"
 #include "ink/BookProfileHelper.h"
 #include "ink/host/IGoodsProvider.h"
 #include "inkstage/SpineCharacterSetup.h"
 #include "ink/commands/WardrobeCommands.h"
 #include "inkstage/DressingRoomScreen.h"
 #include "skeleton/Skeleton.h"
+#include "skeleton/Skin.h"
 #include "ui/Button.h"
 #include "ui/EventSystem.h"
 #include "ui/Input.h"
@@ -407,6 +409,79 @@ TEST_F(DressingRoomTest, TabsFormOneGroupAndSlidesLeaveTheLayoutAtRest) {
     Step(50);
     EXPECT_NEAR(bubbleY(), bubbleAt, 0.01f);
     EXPECT_NEAR(prevX(), prevAt, 0.01f);
+}
+
+/// What a preview shows: the figure's skin holds exactly the attachments of these skins, added in this
+/// order (a later skin replaces an earlier one's attachment in the same place).
+::testing::AssertionResult Wears(SpineCharacterSetup* setup, const std::vector<std::string>& names) {
+    skeleton::Skeleton* figure = setup ? setup->skeleton() : nullptr;
+    if (!figure || !figure->skin()) return ::testing::AssertionFailure() << "no figure";
+    skeleton::Skin expected("expected");
+    for (const std::string& name : names) {
+        auto part = figure->data().FindSkin(name);
+        if (!part) return ::testing::AssertionFailure() << "the figure has no skin " << name;
+        expected.AddSkin(*part);
+    }
+    auto key = [](const std::vector<skeleton::Skin::Entry>& entries) {
+        std::map<std::pair<int, std::string>, const skeleton::Attachment*> out;
+        for (const auto& e : entries) out[{e.slotIndex, e.name}] = e.attachment.get();
+        return out;
+    };
+    if (key(figure->skin()->GetAttachments()) == key(expected.GetAttachments())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the figure does not wear " << base::Join(", ", names);
+}
+
+TEST_F(DressingRoomTest, EachPreviewDressesTheFigureWithItsOwnListOfSkins) {
+    Open(1); // the first of each page: body 10, wear 20, accessory 30, hair 40
+    const LibChar& wardrobe = *room->wearableChar;
+    auto dress = [&](int32_t id) -> const LibCharDress& { return *wardrobe.GetDressByID(id); };
+    auto hair = [&](int32_t id) -> const LibCharHair& { return *wardrobe.GetHairByID(id); };
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int32_t body, wear, color;
+        std::function<void()> preview;
+        Names shown;
+        int32_t colorAfter = -1; ///< the selected colour afterwards, when it changes
+    };
+    const Case cases[] = {
+        {"the whole selection, the body's age-rate part left out", 10, 20, 1, [&] { room->SetCurrentWear(); },
+         {"body/light", "wear/blue_dress", "acc/head/hat", "hair/long/blond"}},
+        {"the whole selection with the wear's part for body 11 last", 11, 20, 1, [&] { room->SetCurrentWear(); },
+         {"body/tan", "wear/blue_dress", "acc/head/hat", "hair/long/blond", "acc/neck/pendant"}},
+        {"a colour outside the hair's list counts as its first", 10, 20, 7, [&] { room->SetCurrentWear(); },
+         {"body/light", "wear/blue_dress", "acc/head/hat", "hair/long/black"}, 0},
+        {"a new body: hair first, its age-rate part left out while a wear is selected", 11, 20, 1,
+         [&] { room->SetCurrentDress(dress(10)); }, {"hair/long/blond", "body/light", "wear/blue_dress", "acc/head/hat"}},
+        {"a new body without a selected wear shows its age-rate part", 11, 0, 1, [&] { room->SetCurrentDress(dress(10)); },
+         {"hair/long/blond", "body/light", "body/tan", "acc/head/hat"}},
+        {"the wear's part for the browsed body shows before it is chosen", 10, 20, 1,
+         [&] { room->SetCurrentDress(dress(11)); },
+         {"hair/long/blond", "body/tan", "wear/blue_dress", "acc/head/hat", "acc/neck/pendant"}},
+        {"a wear goes after the hair", 10, 20, 1, [&] { room->SetCurrentDress(dress(21)); },
+         {"body/light", "acc/head/hat", "hair/long/blond", "wear/red_dress"}},
+        {"a browsed wear drops the selected wear's conditional part", 11, 20, 1, [&] { room->SetCurrentDress(dress(21)); },
+         {"body/tan", "acc/head/hat", "hair/long/blond", "wear/red_dress"}},
+        {"an accessory goes last", 10, 20, 1, [&] { room->SetCurrentDress(dress(31)); },
+         {"body/light", "wear/blue_dress", "hair/long/blond", "acc/face/glasses"}},
+        {"an underwear shows the initial skin", 11, 21, 1, [&] { room->SetCurrentDress(dress(22)); }, {"body/light"}},
+        {"a hair after the conditional parts, in the selected colour", 11, 20, 1, [&] { room->SetCurrentHair(hair(41)); },
+         {"body/tan", "wear/blue_dress", "acc/head/hat", "acc/neck/pendant", "hair/bob/brown"}},
+        {"a hair without the selected colour in its first", 10, 20, 2, [&] { room->SetCurrentHair(hair(41)); },
+         {"body/light", "wear/blue_dress", "acc/head/hat", "hair/bob/black"}, 0},
+        {"a colour", 10, 21, 0, [&] { room->SetCurrentHairColor(hair(40).colors[2]); },
+         {"body/light", "wear/red_dress", "acc/head/hat", "hair/long/red"}},
+    };
+    for (const Case& c : cases) {
+        room->selectedBody = c.body;
+        room->selectedWear = c.wear;
+        room->selectedAccessory = 30;
+        room->selectedHair = 40;
+        room->selectedHairColor = c.color;
+        c.preview();
+        EXPECT_TRUE(Wears(room->skinsSetup.Get(), c.shown)) << c.name;
+        EXPECT_EQ(room->selectedHairColor, c.colorAfter < 0 ? c.color : c.colorAfter) << c.name;
+    }
 }
 
 TEST_F(DressingRoomTest, UnknownSetLogsAndIsDoneAtOnce) {
