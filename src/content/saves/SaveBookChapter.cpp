@@ -6,7 +6,7 @@ void SaveBookChapter::Clear() {
     chosenChoices.clear();
     phoneDialogs.clear();
     currentFlow.clear();
-    currentSaveId.clear();
+    currentSaveId = std::string();
     currentLocationItem = Locations::LocationItem();
     currentMusicItem = Audios::AudioItem();
     isMusicPaused = false;

@@ -6,6 +6,7 @@
 #include "foundation/utilities/Record.h"
 #include "foundation/utilities/SerializedDictionary.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     std::vector<ChosenChoice> chosenChoices;
     std::vector<PhoneDialog> phoneDialogs;
     std::string currentFlow;
-    std::string currentSaveId;
+    /// The last checkpoint's id; none when a story node set it so (then no block matches it).
+    std::optional<std::string> currentSaveId = std::string();
     Locations::LocationItem currentLocationItem;
     Audios::AudioItem currentMusicItem;
     bool isMusicPaused = false;

@@ -1,0 +1,55 @@
+#include "flownodes/FlowNodeClasses.h"
+
+#include "flow/TypeRegistry.h"
+#include "flow/VariableNodes.h"
+#include "flownodes/GraphEntryNodes.h"
+#include "flownodes/ProgressNodes.h"
+#include "flownodes/TextBlockFlowNode.h"
+
+namespace Talewind::NodeEditor::FlowNodes {
+
+namespace {
+
+template <class T>
+void Add(flow::NodeRegistry& registry, std::string_view shortName) {
+    registry.Register<T>(std::string(kClassPrefix) + std::string(shortName));
+}
+
+} // namespace
+
+void RegisterFlowNodes(flow::NodeRegistry& registry) {
+    flow::TypeRegistry::Register<ConfigPtr>("ConfigData");
+    flow::RegisterVariableNodes(registry);
+    // Graph entry and sub-flows.
+    Add<OnTalewindStartFlowNode>(registry, "OnTalewindStartFlowNode");
+    Add<OnTalewindSubFlowStartFlowNode>(registry, "OnTalewindSubFlowStartFlowNode");
+    Add<TalewindSubFlowFlowNode>(registry, "TalewindSubFlowFlowNode");
+    Add<StartSubFlowFlowNode>(registry, "StartSubFlowFlowNode");
+    Add<GetSubFlowFlowNode>(registry, "GetSubFlowFlowNode");
+    Add<GetFlowNameFlowNode>(registry, "GetFlowNameFlowNode");
+    Add<GetBookChapterFlowFlowNode>(registry, "GetBookChapterFlowFlowNode");
+    Add<EmptyFlowNode>(registry, "EmptyFlowNode");
+    Add<JumpToTextBlockFlowNode>(registry, "JumpToTextBlockFlowNode");
+    // Blocks.
+    Add<TextBlockFlowNode>(registry, "TextBlockFlowNode");
+    // Progress.
+    Add<SaveBookProgressFlowNode>(registry, "SaveBookProgressFlowNode");
+    Add<JumpToSaveBookProgressFlowNode>(registry, "JumpToSaveBookProgressFlowNode");
+    Add<LoadBookProgressFlowNode>(registry, "LoadBookProgressFlowNode");
+    Add<SaveCurrentFlowNameFlowNode>(registry, "SaveCurrentFlowNameFlowNode");
+    Add<ChangeSavedFlowNameFlowNode>(registry, "ChangeSavedFlowNameFlowNode");
+    Add<ChangeSavedSaveIdFlowNode>(registry, "ChangeSavedSaveIdFlowNode");
+    Add<GetSavedFlowNameFlowNode>(registry, "GetSavedFlowNameFlowNode");
+    Add<GetSavedSaveIdFlowNode>(registry, "GetSavedSaveIdFlowNode");
+}
+
+const flow::NodeRegistry& FlowNodeRegistry() {
+    static const flow::NodeRegistry registry = [] {
+        flow::NodeRegistry r;
+        RegisterFlowNodes(r);
+        return r;
+    }();
+    return registry;
+}
+
+} // namespace Talewind::NodeEditor::FlowNodes

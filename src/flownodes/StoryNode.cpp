@@ -1,0 +1,99 @@
+#include "flownodes/StoryNode.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "flownodes/GraphExtension.h"
+
+#include <fmt/format.h>
+
+namespace Talewind::NodeEditor::FlowNodes {
+
+namespace {
+
+StoryNode::BlockTextLookup& Lookup() {
+    static StoryNode::BlockTextLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+void StoryNode::SetBlockTextLookup(BlockTextLookup lookup) { Lookup() = std::move(lookup); }
+
+const StoryNode::BlockTextLookup& StoryNode::GetBlockTextLookup() { return Lookup(); }
+
+Game::GameController* StoryNode::FindGame() {
+    auto* game = engine::FindObjectOfType<Game::GameController>();
+    if (!game || !game->Player()) return nullptr;
+    return game;
+}
+
+Game::GameController* StoryNode::FindGameOrFail() {
+    Game::GameController* game = FindGame();
+    if (!game) Fail(": Game not found");
+    return game;
+}
+
+bool StoryNode::CheckOutput(const flow::FlowOutput* output) {
+    if (output) return true;
+    Fail(" don't have output");
+    return false;
+}
+
+void StoryNode::Fail(const std::string& what) {
+    engine::Debug::LogError(name() + what);
+    SetStatus(flow::Status::Error);
+}
+
+void StoryNode::WarnNotImplemented(const std::string& mode) {
+    engine::Debug::LogWarning(fmt::format("{0} not implemented", mode));
+}
+
+std::string StoryNode::TextOf(const flow::ValueInput<flow::Text>* port) {
+    if (!port) return {};
+    return port->value().value_or(std::string());
+}
+
+std::vector<std::string> StoryNode::TextsOf(const std::vector<flow::ValueInput<flow::Text>*>& ports) {
+    std::vector<std::string> texts;
+    texts.reserve(ports.size());
+    for (const auto* port : ports) texts.push_back(TextOf(port));
+    return texts;
+}
+
+void StoryNode::AddValueInputs(int32_t count, std::vector<flow::ValueInput<flow::Text>*>& ports) {
+    ports.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        ports.push_back(AddValueInput<flow::Text>(fmt::format("Value {0}", i), flow::Text(std::string())));
+    }
+}
+
+Game::Books::Book::Item BookStoryNode::BookItem() const {
+    return Game::Books::Book::Item::Of(bookId.Get().value_or(std::string()));
+}
+
+void BookStoryNode::BindBookParameters() {
+    Utilities::GraphExtension::ConnectBBParameter<flow::Text>(graph(), bookId, "BookId", std::nullopt);
+    Utilities::GraphExtension::ConnectBBParameter<int32_t>(graph(), chapterIndex, "ChapterIndex", 0);
+}
+
+Game::SaveBook& BookStoryNode::WorkingBook(Game::GameController& game) const {
+    return game.Player()->ProgressBooks().Get(BookItem());
+}
+
+Game::SaveBookChapter& BookStoryNode::WorkingChapter(Game::GameController& game) const {
+    return WorkingBook(game).Chapters().Get(ChapterIndex());
+}
+
+BookBlocks::BookBlockItem BlockStoryNode::BlockItem() const {
+    return BookBlocks::BookBlockItem::Of(TextOf(blockId));
+}
+
+std::string BlockStoryNode::name() const { return FlowNode::name() + " [" + Id() + "]"; }
+
+std::string BlockStoryNode::description() const {
+    const BlockTextLookup& lookup = GetBlockTextLookup();
+    if (!lookup) return {};
+    return lookup(BookItem(), ChapterIndex(), BlockItem(), Localization::Language::Russian);
+}
+
+} // namespace Talewind::NodeEditor::FlowNodes
