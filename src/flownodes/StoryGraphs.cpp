@@ -42,6 +42,10 @@ flow::GraphRef StoryGraphs::Find(std::string_view name) {
     return graph;
 }
 
+flow::GraphRef StoryGraphs::ReadFile(const std::filesystem::path& path) {
+    return flow::GraphAsset::LoadFile(path, &FlowNodeRegistry());
+}
+
 void StoryGraphs::Add(flow::GraphRef graph) {
     if (graph) Kept().insert_or_assign(graph->name(), std::move(graph));
 }

@@ -6,6 +6,7 @@
 #include "flow/GraphAsset.h"
 #include "flow/ReferenceResolver.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
 
     /// The graph of that name; none (logged) when there is no such resource or it is no graph.
     static flow::GraphRef Find(std::string_view name);
+    /// A graph file read with the story node classes (not kept); none, logged, when it does not read.
+    static flow::GraphRef ReadFile(const std::filesystem::path& path);
     /// Keeps `graph` under its name (replacing a kept one), as if it had been read.
     static void Add(flow::GraphRef graph);
     /// Forgets every kept graph.

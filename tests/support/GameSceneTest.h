@@ -17,6 +17,8 @@
 #include "engine/Paths.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "flow/GraphAsset.h"
+#include "flownodes/StoryGraphs.h"
 #include "loaders/Loaders.h"
 #include "nodescreens/GameScene.h"
 #include "support/StepUntil.h"
@@ -52,6 +54,9 @@ public:
         ASSERT_EQ(init.Status(), assets::AsyncOperationStatus::Succeeded) << init.OperationExceptionText();
         config = Talewind::Configs::ConfigLoader::Load("content/ConfigData");
         ASSERT_NE(config, nullptr);
+        // The game's own start graph; the fixture holds only its chapter graphs.
+        Talewind::NodeEditor::FlowNodes::StoryGraphs::Add(Talewind::NodeEditor::FlowNodes::StoryGraphs::ReadFile(
+            std::filesystem::path(HOUSE_SOURCE_DIR) / "data/resources/flows/game_start.json"));
     }
     void TearDown() override {
         engine::Application::Reset(); // the scene's player writes the stored values once more
