@@ -11,6 +11,7 @@
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/DialogController.h"
 #include "nodeplayer/FadeController.h"
+#include "flownodes/GameGraphOwner.h"
 #include "nodeplayer/GameController.h"
 #include "nodeplayer/Location.h"
 #include "nodeplayer/LocationController.h"
@@ -265,9 +266,9 @@ Staging BuildStaging(const std::shared_ptr<const Configs::ConfigData>& config, A
     return staging;
 }
 
-void BuildGameController(const std::shared_ptr<const Configs::ConfigData>& config, Transform* canvas,
-                         PlayerController* player, const Staging& staging, DialogController* dialog) {
-    if (!dialog || !ScreensSource()) return;
+GameController* BuildGameController(const std::shared_ptr<const Configs::ConfigData>& config, Transform* canvas,
+                                    PlayerController* player, const Staging& staging, DialogController* dialog) {
+    if (!dialog || !ScreensSource()) return nullptr;
     const GameScene::Screens screens = ScreensSource()(canvas);
     auto* controller = GameObject::Create("Game")->AddComponent<GameController>();
     controller->config = config;
@@ -279,6 +280,17 @@ void BuildGameController(const std::shared_ptr<const Configs::ConfigData>& confi
     controller->dialog = dialog;
     controller->wardrobe = screens.wardrobe;
     controller->game = screens.game;
+    return controller;
+}
+
+/// The owner of the scene's graph, which starts the stored chapter at the first frame; only a scene
+/// with its game controller runs story graphs.
+void BuildGraphOwner(const std::shared_ptr<const Configs::ConfigData>& config, PlayerController* player,
+                     GameController* game) {
+    if (!game) return;
+    auto* owner = GameObject::Create("Flow")->AddComponent<GameGraphOwner>();
+    owner->config = config;
+    owner->player = player;
 }
 
 void BuildAlert(Transform* parent) {
@@ -418,7 +430,8 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     BuildAlert(windows->transform());
     BuildSetName(windows->transform());
     BuildChapterDescription(windows->transform());
-    BuildGameController(config, canvas->transform(), player, staging, dialog);
+    GameController* game = BuildGameController(config, canvas->transform(), player, staging, dialog);
+    BuildGraphOwner(config, player, game);
 }
 
 void GameScene::SetChoiceWindows(ChoiceWindowsBuilder builder) { ChoiceWindowsSource() = std::move(builder); }
