@@ -4,12 +4,17 @@
 #include "content/editor/BookBlocksImport.h"
 #include "content/editor/ConfigEditor.h"
 #include "content/editor/ConfigHelper.h"
+#include "content/editor/GraphDescriptions.h"
 #include "content/editor/LocalizationImport.h"
 #include "content/editor/PickerAttributes.h"
 #include "content/editor/PickerFields.h"
 #include "content/editor/TemplateCheck.h"
 #include "engine/Paths.h"
+#include "flow/Graph.h"
+#include "flownodes/FlowNodeClasses.h"
+#include "flownodes/StoryGraphs.h"
 
+#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -38,6 +43,8 @@ constexpr const char* Usage = R"(usage: content_tool [--data DIR] COMMAND ARGS..
                                                      localization-keys
   template-check BUNDLE ENTRY                        build a character template entry of a bundle file, bring its
                                                      characters into their invariants and print each field that changed
+  graph-describe ROOT_RESOURCE GRAPH BOOK CHAPTER    print a story graph's nodes (resource flows/GRAPH) as chapter CHAPTER of BOOK:
+                                                     id, title and the text nodes' Russian block texts
   create KIND FILE                                   a new asset (ConfigData, BookData, BookshelfConfigData, ChapterData, CharacterData)
 The game server address is the configuration's serverUrl; the editor token and the spreadsheet service come from
 TALEWIND_EDITOR_TOKEN / TALEWIND_SPREADSHEET_URL or <data>/config/editor.json.
@@ -151,6 +158,27 @@ int ConfigList(const Args& a) {
     return 0;
 }
 
+int GraphDescribe(const Args& a) {
+    int32_t chapterIndex = 0;
+    const auto [end, error] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), chapterIndex);
+    if (error != std::errc() || end != a[3].data() + a[3].size()) {
+        std::cerr << "content_tool: the chapter " << a[3] << " is not a number\n";
+        return 2;
+    }
+    auto config = LoadForTools(a[0]);
+    if (!config) return 1;
+    Configs::ConfigHelper::SetConfigSource([config] { return config; });
+    Editor::GraphDescriptions::Install();
+    auto asset = NodeEditor::FlowNodes::StoryGraphs::Find(a[1]);
+    if (!asset) return 1;
+    auto graph = flow::Graph::Create(asset, {&NodeEditor::FlowNodes::FlowNodeRegistry(),
+                                             NodeEditor::FlowNodes::StoryGraphs::Resolver()});
+    graph->blackboard().SetValue<flow::Text>("BookId", a[2]);
+    graph->blackboard().SetValue<int32_t>("ChapterIndex", chapterIndex);
+    Print(Editor::GraphDescriptions::Describe(*graph));
+    return 0;
+}
+
 int Create(const Args& a) {
     if (a.size() < 2) return 2;
     const std::map<std::string, std::function<bool(const std::string&)>> kinds = {
@@ -204,6 +232,7 @@ const std::map<std::string, Command>& Commands() {
         {"config-validate", {1, ConfigValidate}},
         {"config-list", {2, ConfigList}},
         {"template-check", {2, TemplateCheck}},
+        {"graph-describe", {4, GraphDescribe}},
         {"create", {2, Create}},
     };
     return commands;
