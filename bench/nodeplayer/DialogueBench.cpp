@@ -1,19 +1,11 @@
 // The node-book game scene's dialogue layer offscreen at 1080x1920: two dressed skeletal characters
 // animating (one of them sliding in and out) and a typing bubble, one engine frame per iteration; and
-// one reskin of a skeletal character wearing six dresses. Runs over the test fixture's book and
-// bundles (tests/fixtures/nodebook, packed at build time).
-#include "assets/Addressables.h"
-#include "content/config/ConfigLoader.h"
-#include "content/preferences/PlayerPreferences.h"
-#include "content/preferences/PreferencesKey.h"
+// one reskin of a skeletal character wearing six dresses (GameSceneBench.h).
+#include "GameSceneBench.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Paths.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "loaders/Loaders.h"
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/characters/SpineCharacter.h"
 #include "nodescreens/GameScene.h"
@@ -23,13 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Talewind::Game;
 using Characters::Character;
 
@@ -39,44 +28,11 @@ using testsupport::StepUntil;
 
 /// The game scene over the fixture book at 1080x1920; nullptr after SkipWithError.
 DialogCharacterController* OpenScene(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::Debug::SetStderrEnabled(false);
-    engine::Application::Reset();
-    static const fs::path persistent = fs::temp_directory_path() / ("nodeplayer-bench-" + std::to_string(getpid()));
-    fs::create_directories(persistent);
-    engine::Paths::SetPersistentDataPath(persistent);
-    engine::Paths::SetDataPath(fs::path(HOUSE_SOURCE_DIR) / "tests" / "fixtures" / "nodebook");
-    Talewind::PlayerPreferences::Reload();
-    engine::PlayerPrefs::Reload();
-    Talewind::PreferencesKey::Reset();
-    ui::DisplayOptions o;
-    o.mode = ui::DisplayMode::Offscreen;
-    o.width = 1080;
-    o.height = 1920;
-    if (!ui::Display::Open(o)) {
-        state.SkipWithError("no offscreen display");
-        return nullptr;
-    }
-    loaders::RegisterAll();
-    const fs::path catalogue = fs::path(HOUSE_BINARY_DIR) / "fixtures" / "nodebook" / "catalogue.json";
-    auto init = assets::Addressables::Initialize({"file://" + catalogue.string(), "", persistent / "cache"});
-    auto config = Talewind::Configs::ConfigLoader::Load("content/ConfigData");
-    if (!StepUntil([&] { return init.IsDone(); }) || !config) {
-        state.SkipWithError("the fixture book does not load");
-        return nullptr;
-    }
-    Talewind::PlayerPreferences::Books.Get().currentBookItem = kBook;
-    UI::GameScene::Register(config, 0);
-    engine::SceneManager::LoadScene(UI::GameScene::kPath);
-    engine::Application::Step(1.0 / 60);
+    if (!bench::OpenGameScene(state)) return nullptr;
     return engine::FindObjectOfType<DialogCharacterController>();
 }
 
-void CloseScene() {
-    engine::Application::Reset();
-    assets::Addressables::Shutdown();
-    ui::Display::Close();
-}
+void CloseScene() { bench::CloseGameScene(); }
 
 /// Sets and shows a character; false when it does not load.
 bool ShowCharacter(DialogCharacterController* controller, const char* id, CharacterSide side) {
