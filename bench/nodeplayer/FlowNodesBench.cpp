@@ -1,12 +1,13 @@
 // Story graphs in the game scene (GameSceneBench.h): a 1,000-node chapter graph of narrator lines,
 // each a checkpoint, read, built, started and resumed at its last checkpoint; and the player's tap on
 // a line up to the next line's request to the dialogue (its checkpoint included), without the frames
-// that hide and show the bubbles.
+// that hide and show the bubbles; and the search for the game that every node call makes.
 #include "GameSceneBench.h"
 #include "engine/GameObject.h"
 #include "flow/Graph.h"
 #include "flow/GraphAsset.h"
 #include "flownodes/FlowNodeClasses.h"
+#include "flownodes/StoryNode.h"
 #include "nodeplayer/GameController.h"
 #include "nodescreens/UITextBubble.h"
 #include "ui/CanvasGroup.h"
@@ -126,5 +127,15 @@ void BM_TapToTheNextLine(benchmark::State& state) {
 }
 // The time reported is the main thread's CPU time of the tap alone.
 BENCHMARK(BM_TapToTheNextLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FindTheGame(benchmark::State& state) {
+    if (!bench::OpenGameScene(state)) return;
+    size_t found = 0;
+    for (auto _ : state) found += FlowNodes::StoryNode::FindGame() != nullptr;
+    state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+    bench::CloseGameScene();
+}
+// Every story node call searches the scene for the game anew.
+BENCHMARK(BM_FindTheGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
