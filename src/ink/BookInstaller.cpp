@@ -35,6 +35,7 @@
 #include "inkstage/UIChangeName.h"
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UICharacteristicPanel.h"
+#include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
@@ -181,6 +182,7 @@ void BookInstaller::InstallSceneBindings() {
     Container.Bind<UIDialoguePanel>().FromComponentInHierarchy().AsSingle();
     Container.Bind<LocationsController>().FromComponentInHierarchy().AsSingle();
     Container.Bind<CCutscenePlayer>().To<MCutscenePlayer>().FromComponentInHierarchy().AsCached();
+    Container.Bind<UIDialogueCutscene>().FromComponentInHierarchy().AsSingle();
     Container.Bind<CharactersController>().FromComponentInHierarchy().AsSingle();
     Container.Bind<DressingRoomController>().FromComponentInHierarchy().AsSingle();
     Container.Bind<CScreenFX>().To<MScreenFX>().FromComponentInHierarchy().AsSingle();
@@ -212,6 +214,9 @@ void BookInstaller::InstallScreenTables() {
     auto dialogues = std::make_shared<DialogueFactory::Screens>();
     dialogues->Set(DialogueFactory::DialogueType::Simple, [](di::DiContainer& c) {
         return static_cast<DialogueFactory::IDialoguePanel*>(c.Resolve<UIDialoguePanel>());
+    });
+    dialogues->Set(DialogueFactory::DialogueType::Cutscene, [](di::DiContainer& c) {
+        return static_cast<DialogueFactory::IDialoguePanel*>(c.Resolve<UIDialogueCutscene>());
     });
     auto choices = std::make_shared<ChoicesFactory::Screens>();
     choices->Set(ChoicesFactory::ChoicesType::Simple, [](di::DiContainer& c) {

@@ -13,6 +13,8 @@
 #include "ink/InkBookLauncher.h"
 #include "ink/host/IMemoryItemsSaver.h"
 #include "ink/host/ISettingMenu.h"
+#include "inkstage/UIDialogueCutscene.h"
+#include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
 #include "menus/MAnalytics.h"
 #include "menus/UIInfoPanel.h"
@@ -73,6 +75,13 @@ protected:
         Step(2);
     }
 
+    /// Keeps the first container published from now on in `published`.
+    void WatchPublication() {
+        BookInstaller::ExplicitContainer.Subscribe([this](di::DiContainer* c) {
+            if (c && !published) published = c;
+        }).AddTo(watch);
+    }
+
     static float Decibels(const char* parameter) {
         float db = 0;
         EXPECT_TRUE(TestBookScene::Mixer().GetFloat(parameter, db)) << parameter;
@@ -83,13 +92,11 @@ protected:
     std::shared_ptr<::Talewind::Configs::ConfigData> config;
     ::Talewind::Game::SaveBookInfo info;
     rx::CompositeDisposable watch;
+    di::DiContainer* published = nullptr;
 };
 
 TEST_F(BookInstallerTest, WithoutAParentBusTheSceneDeclaresItsOwnSignalsInOrder) {
-    di::DiContainer* published = nullptr;
-    BookInstaller::ExplicitContainer.Subscribe([&](di::DiContainer* c) {
-        if (c && !published) published = c;
-    }).AddTo(watch);
+    WatchPublication();
     Run();
     ASSERT_NE(published, nullptr);
     di::SignalBus* bus = published->ownSignalBus();
@@ -110,10 +117,7 @@ TEST_F(BookInstallerTest, WithoutAParentBusTheSceneDeclaresItsOwnSignalsInOrder)
 }
 
 TEST_F(BookInstallerTest, UnderTheSceneShellTheLauncherIsEveryHostContractAtEveryResolve) {
-    di::DiContainer* published = nullptr;
-    BookInstaller::ExplicitContainer.Subscribe([&](di::DiContainer* c) {
-        if (c && !published) published = c;
-    }).AddTo(watch);
+    WatchPublication();
     Run();
     ASSERT_NE(published, nullptr);
     InkBookLauncher& launcher = InkBookLauncher::Instance();
@@ -139,6 +143,22 @@ TEST_F(BookInstallerTest, UnderTheSceneShellTheLauncherIsEveryHostContractAtEver
             EXPECT_EQ(binding.scope, di::detail::Scope::Transient);
         }
     }
+}
+
+// The dialogue factory makes the scene's screen of each kind current.
+TEST_F(BookInstallerTest, TheDialogueFactoryFindsEachKindsScreenInTheScene) {
+    WatchPublication();
+    Run();
+    ASSERT_NE(published, nullptr);
+    auto* factory = published->Resolve<DialogueFactory::Contract>();
+    auto* cutscene = engine::FindObjectOfType<UIDialogueCutscene>(true);
+    auto* panel = engine::FindObjectOfType<UIDialoguePanel>(true);
+    ASSERT_NE(cutscene, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(published->Resolve<DialogueFactory::IDialoguePanel>(), static_cast<DialogueFactory::IDialoguePanel*>(panel));
+    EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Cutscene), static_cast<DialogueFactory::IDialoguePanel*>(cutscene));
+    EXPECT_EQ(published->Resolve<DialogueFactory::IDialoguePanel>(), static_cast<DialogueFactory::IDialoguePanel*>(cutscene));
+    EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Simple), static_cast<DialogueFactory::IDialoguePanel*>(panel));
 }
 
 TEST_F(BookInstallerTest, TheSceneShellAppliesTheVolumesThenFollowsTheLauncher) {
@@ -318,10 +338,7 @@ protected:
 TEST_F(BookInstallerUnderTheStateMachineTest, TheProjectServicesAreTheHostAtEveryResolveAndTheLauncherIsLeftAlone) {
     InkBookLauncher& launcher = InkBookLauncher::Instance();
     const auto serverBefore = launcher.server;
-    di::DiContainer* published = nullptr;
-    BookInstaller::ExplicitContainer.Subscribe([&](di::DiContainer* c) {
-        if (c && !published) published = c;
-    }).AddTo(watch);
+    WatchPublication();
     engine::SceneManager::LoadScene(TestBookScene::Name);
     Step(2);
     ASSERT_NE(published, nullptr);
