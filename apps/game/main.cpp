@@ -1,6 +1,7 @@
 // The game: opens the display (a window, or offscreen) and the audio, loads the boot scene whose
 // project objects start the shell, and runs the frame loop, either in real time or for a fixed number
 // of frames, optionally saving the last frame.
+#include "AssetDelivery.h"
 #include "GameOptions.h"
 #include "ShellScenes.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     // The local profile server of a development run, and the test CA its certificate is signed by.
     config->ApplyEnvironment();
     if (const char* ca = std::getenv("TEST_CA_FILE"); ca && *ca) net::TrustStore::SetExtraCaFile(ca);
+    game::StartAssetDelivery();
     game::RegisterShellScenes(config);
     engine::SceneManager::LoadScene(0);
 

@@ -4,6 +4,7 @@
 #include "assets/TemplateBuilders.h"
 #include "anim/AnimatorController.h"
 #include "engine/Debug.h"
+#include "skeleton/SkeletonAsset.h"
 #include "foundation/ui/UIButtonTweener.h"
 #include "inkstage/ResponceButton.h"
 #include "inkstage/UIChangeName.h"
@@ -627,12 +628,32 @@ void RegisterAll() {
 
 } // namespace
 
+/// A cover template's pictures by language (`covers`: [{`language`, `picture`, `pixelsPerUnit`}]) and,
+/// for an animated cover, its figure (`skeleton`), read from the entries beside the template.
+void LoadCoverArt(GameObject& root, const nlohmann::json& data, const assets::AssetSource& source) {
+    auto* cover = root.GetComponent<UICoverLoading>();
+    for (const auto& entry : data.value("covers", nlohmann::json::array())) {
+        auto texture = source.LoadSibling<ui::Texture>(entry.at("picture").get<std::string>());
+        cover->localizedTitles.push_back({ui::Sprite::Create(texture, {0.5f, 0.5f}, entry.value("pixelsPerUnit", 100.0f)),
+                                          engine::SystemLanguage(entry.value("language", 10))});
+    }
+    auto* animated = dynamic_cast<UICoverLoadingAnimated*>(cover);
+    if (animated && data.contains("skeleton")) {
+        animated->animatedTitle->rig().skeletonDataAsset =
+            source.LoadSibling<skeleton::SkeletonDataAsset>(data.at("skeleton").get<std::string>());
+    }
+}
+
 void RegisterBuilders() {
     RegisterAll();
     for (const auto& entry : Builders()) {
         Builder builder = entry.second;
-        assets::TemplateBuilders::Register(entry.first, [builder](GameObject& root, const nlohmann::json& data,
-                                                                  const assets::AssetSource&) { builder(root, data); });
+        const bool cover = entry.first == "UICoverLoading" || entry.first == "UICoverLoadingAnimated";
+        assets::TemplateBuilders::Register(entry.first, [builder, cover](GameObject& root, const nlohmann::json& data,
+                                                                         const assets::AssetSource& source) {
+            builder(root, data);
+            if (cover) LoadCoverArt(root, data, source);
+        });
     }
 }
 

@@ -83,6 +83,24 @@ void Canvas::FillTriangle(float x1, float y1, float x2, float y2, float x3, floa
          });
 }
 
+void Canvas::FillPolygon(const std::vector<float>& xy, Rgba c) {
+    const size_t n = xy.size() / 2;
+    if (n < 3) return;
+    float x0 = xy[0], x1 = xy[0], y0 = xy[1], y1 = xy[1];
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, xy[2 * i]), x1 = std::max(x1, xy[2 * i]);
+        y0 = std::min(y0, xy[2 * i + 1]), y1 = std::max(y1, xy[2 * i + 1]);
+    }
+    Fill(x0, y0, x1, y1, c, [&](float px, float py) {
+        bool inside = false;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) inside = !inside;
+        }
+        return inside;
+    });
+}
+
 void Canvas::ClearRect(float x, float y, float w, float h) {
     for (int py = std::max(0, static_cast<int>(y)); py < std::min(_h, static_cast<int>(std::ceil(y + h))); ++py) {
         for (int px = std::max(0, static_cast<int>(x)); px < std::min(_w, static_cast<int>(std::ceil(x + w))); ++px) {

@@ -24,6 +24,10 @@ public:
     void FillRect(float x, float y, float w, float h, Rgba c);
     void FillRoundRect(float x, float y, float w, float h, float radius, Rgba c);
     void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3, Rgba c);
+    /// A closed polygon of (x, y) corners, filled by the even-odd rule.
+    void FillPolygon(const std::vector<float>& xy, Rgba c);
+    /// Lays `c` over one pixel with `coverage` (0..1) of its alpha; pixels outside are ignored.
+    void Blend(int x, int y, Rgba c, float coverage);
     /// Makes the pixels inside the shape transparent again (cut-outs).
     void ClearRect(float x, float y, float w, float h);
     void ClearEllipse(float cx, float cy, float rx, float ry);
@@ -34,7 +38,6 @@ public:
 private:
     template <class Inside>
     void Fill(float x0, float y0, float x1, float y1, Rgba c, Inside inside);
-    void Blend(int x, int y, Rgba c, float coverage);
     int _w, _h;
     std::vector<Rgba> _px;
 };
