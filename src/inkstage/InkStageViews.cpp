@@ -12,6 +12,8 @@
 #include "inkstage/UICharacteristicPanel.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
+#include "inkstage/UITarotChoices.h"
+#include "inkstage/UITarotItem.h"
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialoguePanel.h"
@@ -608,6 +610,85 @@ void BuildDialogueCutscene(GameObject& root, const nlohmann::json&) {
         ->SetText("▾");
 }
 
+// ---- Graphic choices ----------------------------------------------------------------------------
+
+constexpr float kCardWidth = 300;
+constexpr float kCardHeight = 480;
+
+void BuildTarotItem(GameObject& root, const nlohmann::json&) {
+    ui::RectTransform* rt = ui::EnsureRect(&root);
+    rt->SetSizeDelta({kCardWidth, kCardHeight});
+    auto* element = root.AddComponent<ui::LayoutElement>();
+    element->SetPreferredWidth(kCardWidth);
+    element->SetPreferredHeight(kCardHeight);
+    auto* card = root.AddComponent<UITarotItem>();
+    ui::RectTransform* marker = Stretch(rt, "Select", -14);
+    Panel(marker, palette::Crystal);
+    marker->gameObject()->SetActive(false);
+    card->select = marker->gameObject();
+    ui::RectTransform* picture = Stretch(rt, "Icon");
+    ui::Image* icon = Panel(picture, Color{1, 1, 1, 1}, false);
+    icon->raycastTarget = true;
+    icon->preserveAspect = true;
+    card->icon = icon;
+    card->iconRect = picture;
+    ui::RectTransform* sparks = Stretch(rt, "Particles");
+    for (int i = 0; i < 4; ++i) {
+        const float x = i % 2 ? 1.0f : 0.0f;
+        const float y = i / 2 ? 1.0f : 0.0f;
+        Panel(Rect(sparks, "Spark", {x, y}, {x, y}, {0.5f, 0.5f}, {0, 0}, {36, 36}), palette::Light);
+    }
+    sparks->gameObject()->SetActive(false);
+    card->particles = sparks->gameObject();
+    auto* toggle = root.AddComponent<ui::Toggle>();
+    toggle->targetGraphic = icon;
+    toggle->transition = ui::Selectable::Transition::None; // the marker and the growth show the state
+    card->toggle = toggle;
+}
+
+void BuildTarotChoices(GameObject& root, const nlohmann::json&) {
+    ui::RectTransform* area = FullArea(root);
+    auto* screen = root.AddComponent<UITarotChoices>();
+    screen->templates.push_back(MakeTemplate("UITarotItem", "UITarotItem"));
+    screen->prefab = screen->templates.back()->GetComponent<UITarotItem>();
+    ui::RectTransform* view = Stretch(area, "View");
+    Panel(view, palette::Dim, false)->raycastTarget = true;
+    screen->view = view->gameObject();
+
+    ui::RectTransform* cards = Rect(view, "Cards", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 80}, {-60, kCardHeight + 60});
+    auto* row = cards->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = 36;
+    row->childAlignment = ui::TextAnchor::MiddleCenter;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    cards->gameObject()->AddComponent<ui::ToggleGroup>();
+    screen->cardsContainer = cards;
+
+    const Vector2 buttonAt{0, 300};
+    screen->selectBtn = TextButton(Rect(view, "Select", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, buttonAt, {440, 130}), "Select", 48,
+                                   palette::Answer);
+    ui::RectTransform* buy = Rect(view, "Buy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, buttonAt, {440, 130});
+    ui::Image* buyBack = Panel(buy, palette::Answer);
+    buyBack->raycastTarget = true;
+    screen->buyBtn = buy->gameObject()->AddComponent<ui::Button>();
+    screen->buyBtn->targetGraphic = buyBack;
+    Label(Rect(buy, "Label", {0, 0}, {0.5f, 1}, {0, 0.5f}, {20, 0}, {0, 0}), 48, palette::Light, ui::TextAnchor::MiddleCenter)
+        ->SetText("Buy");
+    ui::RectTransform* badge = Rect(buy, "Price", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-22, 0}, {190, 86});
+    Panel(badge, palette::Crystal);
+    screen->priceTxt = Label(Stretch(badge, "Text"), 48, palette::Ink, ui::TextAnchor::MiddleCenter);
+    screen->priceTxt->SetFontStyle(ui::FontStyle::Bold);
+    screen->continueBtn = TextButton(Rect(view, "Continue", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, buttonAt, {440, 130}),
+                                     "Continue", 48, palette::Answer);
+    for (ui::Button* button : {screen->selectBtn.Get(), screen->buyBtn.Get(), screen->continueBtn.Get()}) {
+        button->gameObject()->SetActive(false);
+    }
+    view->gameObject()->SetActive(false);
+}
+
+
 void RegisterAll() {
     Builders()["UIDialogueBubble"] = BuildBubble;
     Builders()["ResponceButton"] = BuildAnswer;
@@ -624,6 +705,8 @@ void RegisterAll() {
     Builders()["UiResumeItem"] = BuildResumeItem;
     Builders()["UiResumeMenu"] = BuildResumeMenu;
     Builders()["UIDialogueCutscene"] = BuildDialogueCutscene;
+    Builders()["UITarotItem"] = BuildTarotItem;
+    Builders()["UITarotChoices"] = BuildTarotChoices;
 }
 
 } // namespace

@@ -150,6 +150,10 @@ public:
 
     CommandFactory::CommandPtr Make(const std::string& name, std::vector<std::string> parameters = {},
                                     float time = -1);
+    /// From now on the choices factory makes `screen` current for `type` (a real screen in place of the double).
+    void UseChoicesScreen(ChoicesFactory::ChoicesType type, ChoicesFactory::IChoices* screen) {
+        _choicesScreens.Set(type, [screen](di::DiContainer&) { return screen; });
+    }
     /// Runs a command outside the queue; true when it completed inside Run.
     bool RunNow(const CommandFactory::CommandPtr& command);
     /// The analytics events fired on the bus.
