@@ -3,6 +3,7 @@
 #include "flow/TypeRegistry.h"
 #include "flow/VariableNodes.h"
 #include "flownodes/GraphEntryNodes.h"
+#include "flownodes/LocationNodes.h"
 #include "flownodes/ProgressNodes.h"
 #include "flownodes/TextBlockFlowNode.h"
 
@@ -41,6 +42,9 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<ChangeSavedSaveIdFlowNode>(registry, "ChangeSavedSaveIdFlowNode");
     Add<GetSavedFlowNameFlowNode>(registry, "GetSavedFlowNameFlowNode");
     Add<GetSavedSaveIdFlowNode>(registry, "GetSavedSaveIdFlowNode");
+    // Staging.
+    Add<LocationFlowNode>(registry, "LocationFlowNode");
+    Add<TransformLocationFlowNode>(registry, "TransformLocationFlowNode");
 }
 
 const flow::NodeRegistry& FlowNodeRegistry() {
