@@ -39,6 +39,7 @@
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
+#include "inkstage/UITarotChoices.h"
 #include "menus/MAnalytics.h"
 #include "menus/SettingsController.h"
 #include "menus/UIInfoPanel.h"
@@ -180,6 +181,7 @@ void BookInstaller::InitInfoPanel() {
 
 void BookInstaller::InstallSceneBindings() {
     Container.Bind<UIDialoguePanel>().FromComponentInHierarchy().AsSingle();
+    Container.Bind<UITarotChoices>().FromComponentInHierarchy().AsSingle();
     Container.Bind<LocationsController>().FromComponentInHierarchy().AsSingle();
     Container.Bind<CCutscenePlayer>().To<MCutscenePlayer>().FromComponentInHierarchy().AsCached();
     Container.Bind<UIDialogueCutscene>().FromComponentInHierarchy().AsSingle();
@@ -221,6 +223,9 @@ void BookInstaller::InstallScreenTables() {
     auto choices = std::make_shared<ChoicesFactory::Screens>();
     choices->Set(ChoicesFactory::ChoicesType::Simple, [](di::DiContainer& c) {
         return static_cast<ChoicesFactory::IChoices*>(c.Resolve<UIDialoguePanel>());
+    });
+    choices->Set(ChoicesFactory::ChoicesType::Tarot, [](di::DiContainer& c) {
+        return static_cast<ChoicesFactory::IChoices*>(c.Resolve<UITarotChoices>());
     });
     Container.Bind<DialogueFactory::Screens>().FromInstance(dialogues);
     Container.Bind<ChoicesFactory::Screens>().FromInstance(choices);

@@ -16,6 +16,7 @@
 #include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
+#include "inkstage/UITarotChoices.h"
 #include "menus/MAnalytics.h"
 #include "menus/UIInfoPanel.h"
 #include "sdk/DeveloperOptionsPanel.h"
@@ -145,8 +146,8 @@ TEST_F(BookInstallerTest, UnderTheSceneShellTheLauncherIsEveryHostContractAtEver
     }
 }
 
-// The dialogue factory makes the scene's screen of each kind current.
-TEST_F(BookInstallerTest, TheDialogueFactoryFindsEachKindsScreenInTheScene) {
+// The panel factories make the scene's screen of each kind current.
+TEST_F(BookInstallerTest, ThePanelFactoriesFindEachKindsScreenInTheScene) {
     WatchPublication();
     Run();
     ASSERT_NE(published, nullptr);
@@ -159,6 +160,14 @@ TEST_F(BookInstallerTest, TheDialogueFactoryFindsEachKindsScreenInTheScene) {
     EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Cutscene), static_cast<DialogueFactory::IDialoguePanel*>(cutscene));
     EXPECT_EQ(published->Resolve<DialogueFactory::IDialoguePanel>(), static_cast<DialogueFactory::IDialoguePanel*>(cutscene));
     EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Simple), static_cast<DialogueFactory::IDialoguePanel*>(panel));
+
+    auto* choices = published->Resolve<ChoicesFactory::Contract>();
+    auto* tarot = engine::FindObjectOfType<UITarotChoices>(true);
+    ASSERT_NE(tarot, nullptr);
+    EXPECT_EQ(published->Resolve<ChoicesFactory::IChoices>(), static_cast<ChoicesFactory::IChoices*>(panel));
+    EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Tarot), static_cast<ChoicesFactory::IChoices*>(tarot));
+    EXPECT_EQ(published->Resolve<ChoicesFactory::IChoices>(), static_cast<ChoicesFactory::IChoices*>(tarot));
+    EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Simple), static_cast<ChoicesFactory::IChoices*>(panel));
 }
 
 TEST_F(BookInstallerTest, TheSceneShellAppliesTheVolumesThenFollowsTheLauncher) {
