@@ -36,6 +36,13 @@ bool GameOptions::Parse(int argc, char** argv, GameOptions& out) {
                 return false;
             }
             out.language = language;
+        } else if (a == "--autoplay") {
+#ifdef NDEBUG
+            out.error = "--autoplay is there in debug builds only (scripts/play --debug --autoplay)";
+            return false;
+#else
+            out.autoplay = true;
+#endif
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
         } else if (a == "--data") {

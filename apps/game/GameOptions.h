@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the game: --offscreen, --frames N, --screenshot FILE, --data DIR, --language L
-// (the device's system language, by name or number: "Russian", "30"); everything else (and --data)
-// goes on to the engine.
+// (the device's system language, by name or number: "Russian", "30"), --autoplay (debug builds: the
+// book reads itself, see Autoplay.h); everything else (and --data) goes on to the engine.
 #include "engine/Device.h"
 
 #include <optional>
@@ -16,6 +16,8 @@ struct GameOptions {
     std::string dataDir;
     /// The system language the game runs with; none: the one the device reports.
     std::optional<engine::SystemLanguage> language;
+    /// The book reads itself (debug builds only; a release build refuses the option).
+    bool autoplay = false;
     /// Arguments for engine::Application::Init, the program name first.
     std::vector<std::string> engineArgs;
     std::string error;

@@ -3,8 +3,8 @@
 #include "DebugViews.h"
 #include "MenuMusic.h"
 #include "OfflineServices.h"
+#include "MenuStandIns.h"
 #include "ShellViews.h"
-#include "StandInScenes.h"
 
 #include "app/App.h"
 #include "app/MQuality.h"
@@ -16,7 +16,7 @@
 #include "di/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ink/BookInstaller.h"
+#include "inkstage/BookScene.h"
 #include "profile/MNetwork.h"
 #include "sdk/SdkUi.h"
 #include "ui/Button.h"
@@ -132,50 +132,12 @@ void BuildMenu() {
     context->Run();
 }
 
-void BuildBook() {
-    engine::GameObject* canvas = engine::GameObject::Create("BookCanvas");
-    canvas->AddComponent<ui::Canvas>();
-
-    engine::GameObject* gameplay = SdkUi::Area(canvas->transform(), "Gameplay", {0, 0}, {1, 0.95f});
-    SdkUi::Fill(gameplay, palette::Panel);
-    auto* book = gameplay->AddComponent<StandInGameplay>();
-    book->caption = SdkUi::Label(SdkUi::Area(gameplay->transform(), "Caption", {0.05f, 0.5f}, {0.95f, 0.75f}), "", 64, palette::Text);
-    book->leaveButton = AddButton(gameplay->transform(), "Leave the book", {0.2f, 0.3f}, {0.8f, 0.38f});
-    gameplay->SetActive(false);
-
-    engine::GameObject* loadingOwner = SdkUi::Area(canvas->transform(), "ChapterLoading", {0, 0}, {1, 1});
-    auto* loading = loadingOwner->AddComponent<StandInChapterLoading>();
-    engine::GameObject* view = SdkUi::Area(loadingOwner->transform(), "View", {0, 0}, {1, 1});
-    SdkUi::Fill(view, palette::Screen);
-    loading->viewRoot = view;
-    loading->gameplayCanvas = gameplay;
-    SdkUi::Label(SdkUi::Area(view->transform(), "Title", {0.05f, 0.6f}, {0.95f, 0.72f}), "Opening the book", 72, palette::Text);
-    engine::GameObject* bar = SdkUi::Area(view->transform(), "Bar", {0.15f, 0.5f}, {0.85f, 0.53f});
-    SdkUi::Fill(bar, {0.2f, 0.22f, 0.3f, 1});
-    engine::GameObject* fill = SdkUi::Area(bar->transform(), "Fill", {0, 0}, {0, 1});
-    loading->progressFill = SdkUi::Fill(fill, {0.55f, 0.65f, 1, 1});
-    loading->progressText = SdkUi::Label(SdkUi::Area(view->transform(), "Progress", {0.1f, 0.43f}, {0.9f, 0.49f}), "", 44, palette::Text);
-    loading->continueButton = AddButton(view->transform(), "Continue", {0.25f, 0.3f}, {0.75f, 0.38f});
-    loading->homeButton = AddButton(view->transform(), "Home", {0.05f, 0.88f}, {0.3f, 0.94f});
-    view->SetActive(false);
-
-    engine::GameObject* services = engine::GameObject::Create("BookServices");
-    services->AddComponent<StandInStoryBoard>();
-    services->AddComponent<StandInCutscenes>();
-    services->AddComponent<StandInBookItems>();
-
-    engine::GameObject* contextObject = engine::GameObject::Create("SceneContext");
-    auto* context = contextObject->AddComponent<di::SceneContext>();
-    context->installers.push_back(contextObject->AddComponent<StandInBookInstaller>());
-    context->Run();
-}
-
 } // namespace
 
 void RegisterShellScenes(std::shared_ptr<RootConfig> config) {
     engine::SceneManager::RegisterScene("Boot", "Scenes/Boot", int(App::Scenes::Boot), [config](engine::Scene&) { BuildBoot(config); });
     engine::SceneManager::RegisterScene("Menu", "Scenes/Menu", int(App::Scenes::Menu), [](engine::Scene&) { BuildMenu(); });
-    engine::SceneManager::RegisterScene("Gameplay", "Scenes/Gameplay", int(App::Scenes::Gameplay), [](engine::Scene&) { BuildBook(); });
+    BookScene::Register(int(App::Scenes::Gameplay));
 }
 
 } // namespace game

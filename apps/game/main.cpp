@@ -2,6 +2,7 @@
 // project objects start the shell, and runs the frame loop, either in real time or for a fixed number
 // of frames, optionally saving the last frame.
 #include "AssetDelivery.h"
+#include "Autoplay.h"
 #include "GameOptions.h"
 #include "ShellScenes.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     GameOptions options;
     if (!GameOptions::Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "game: %s\nusage: game [--offscreen] [--frames N] [--screenshot FILE] [--data DIR] [--language L]\n",
+                     "game: %s\nusage: game [--offscreen] [--frames N] [--screenshot FILE] [--data DIR] [--language L] [--autoplay]\n",
                      options.error.c_str());
         return 2;
     }
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     game::StartAssetDelivery();
     game::RegisterShellScenes(config);
     engine::SceneManager::LoadScene(0);
+    if (options.autoplay) game::Autoplay::Begin();
 
     int code = 0;
     if (options.frames) {

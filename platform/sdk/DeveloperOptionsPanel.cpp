@@ -23,6 +23,7 @@ constexpr float kRowHeight = 0.045f;  // fraction of the screen per row
 
 struct State {
     std::vector<IOptionContainer*> containers;
+    engine::Event<IOptionContainer*> added;
     engine::ObjectRef<engine::GameObject> panel;
 };
 
@@ -106,6 +107,7 @@ void DeveloperOptionsPanel::AddOptionContainer(IOptionContainer* container) {
     if (!container || std::find(cs.begin(), cs.end(), container) != cs.end()) return;
     cs.push_back(container);
     Rebuild();
+    S().added.Invoke(container);
 }
 
 void DeveloperOptionsPanel::RemoveOptionContainer(IOptionContainer* container) {
@@ -113,6 +115,8 @@ void DeveloperOptionsPanel::RemoveOptionContainer(IOptionContainer* container) {
 }
 
 size_t DeveloperOptionsPanel::containerCount() { return S().containers.size(); }
+
+engine::Event<IOptionContainer*>& DeveloperOptionsPanel::OnContainerAdded() { return S().added; }
 
 void DeveloperOptionsPanel::Show() {
     if (S().panel) return;

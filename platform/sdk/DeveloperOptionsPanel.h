@@ -5,6 +5,8 @@
 //
 // The panel exists only in debug builds. With NDEBUG defined every call below is an empty inline
 // function: nothing registers, nothing is shown, and no panel code is compiled in.
+#include "engine/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,6 +52,8 @@ public:
     static void AddOptionContainer(IOptionContainer* container);
     static void RemoveOptionContainer(IOptionContainer* container);
     static size_t containerCount();
+    /// Raised with each container added, after it joined the panel.
+    static engine::Event<IOptionContainer*>& OnContainerAdded();
 
     /// Shows the panel over the game; Close destroys it.
     static void Show();
@@ -72,6 +76,10 @@ public:
     static void AddOptionContainer(IOptionContainer*) {}
     static void RemoveOptionContainer(IOptionContainer*) {}
     static size_t containerCount() { return 0; }
+    static engine::Event<IOptionContainer*>& OnContainerAdded() {
+        static engine::Event<IOptionContainer*> never;
+        return never;
+    }
     static void Show() {}
     static void Close() {}
     static bool isShown() { return false; }

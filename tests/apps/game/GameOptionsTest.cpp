@@ -42,4 +42,16 @@ TEST(GameOptionsTest, LanguageIsSetByNameOrNumberAndRefusedOtherwise) {
     EXPECT_EQ(options.engineArgs, (std::vector<std::string>{"game", "--data", "d"})); // not the engine's
 }
 
+TEST(GameOptionsTest, AutoplayIsADebugBuildsOption) {
+    GameOptions options;
+#ifdef NDEBUG
+    EXPECT_FALSE(Parse({"--autoplay"}, options));
+    EXPECT_NE(options.error.find("debug builds"), std::string::npos) << options.error;
+#else
+    ASSERT_TRUE(Parse({"--autoplay", "--frames", "5"}, options));
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.engineArgs, std::vector<std::string>{"game"});
+#endif
+}
+
 } // namespace

@@ -1,7 +1,7 @@
-// The game's shell in-process: boot scene, network services against the local profile server, and the
-// stand-in menu and book scenes, driven by pressing their buttons.
+// The game's shell in-process: boot scene, network services against the local profile server, the
+// stand-in menu and the ink book scene, driven by pressing their buttons.
+#include "MenuStandIns.h"
 #include "ShellScenes.h"
-#include "StandInScenes.h"
 
 #include "app/App.h"
 #include "app/debug/DebugOverlay.h"
@@ -13,6 +13,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "ink/BookInstaller.h"
+#include "inkstage/BookScene.h"
+#include "inkstage/UIChapterLoading.h"
 #include "loaders/Loaders.h"
 #include "net/CurlMulti.h"
 #include "profile/StaticDataKey.h"
@@ -87,37 +89,42 @@ protected:
     profiletest::LocalProfileServer server;
 };
 
-TEST_F(GameShellTest, FirstLaunchReadsTheFirstBookThenTheMenuOpensItAgain) {
+TEST_F(GameShellTest, FirstLaunchOpensTheFirstBookInTheBookSceneThenTheMenuOpensItAgain) {
     Boot();
     ASSERT_TRUE(StepUntilState(App::States::Game));  // splash, sync, straight into the book
-    Step(150);                                        // the chapter's simulated download
+    Step(150);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(App::FIRST_LAUNCH_KEY, 1), 0);
     EXPECT_FALSE(UIStartup::Instance.Get());
     EXPECT_TRUE(ViewShown<UIPopupSkipChapterWarning>());
+    auto* installer = engine::FindObjectOfType<BookInstaller>(true);
+    ASSERT_NE(installer, nullptr);
+    EXPECT_EQ(installer->gameObject()->scene()->name(), BookScene::kName);
+    EXPECT_EQ(installer->gameObject()->scene()->buildIndex(), int(App::Scenes::Gameplay));
+    auto* loading = engine::FindObjectOfType<UIChapterLoading>(true);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->view->activeInHierarchy());
+    EXPECT_EQ(loading->chapterDesc->text().rfind("The Lighthouse Letters", 0), 0u) << loading->chapterDesc->text();
 
     ASSERT_TRUE(Press("Ready"));
     Step();
     EXPECT_FALSE(ViewShown<UIPopupSkipChapterWarning>());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StartupScenario::SKIP_CHAPTER_WARNING), 1);
 
-    ASSERT_TRUE(Press("Continue"));
-    auto* gameplay = engine::FindObjectOfType<game::StandInGameplay>();
-    ASSERT_NE(gameplay, nullptr);
-    EXPECT_NE(gameplay->caption.Get()->text().find("Book 1, chapter 1"), std::string::npos);
-
-    ASSERT_TRUE(Press("Leave the book"));
+    ASSERT_TRUE(Press("⌂"));  // the loading screen's home button
     ASSERT_TRUE(StepUntilState(App::States::Menu));  // the profile's upload
     ASSERT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
     EXPECT_EQ(App::Buffers::scene, App::Scenes::Menu);
+    EXPECT_EQ(BookInstaller::ExplicitContainer.Value(), nullptr);
 
     ASSERT_TRUE(Press("Read"));
     EXPECT_EQ(app()->state(), App::States::Game);
-    Step(150);
-    EXPECT_NE(engine::FindObjectOfType<game::StandInChapterLoading>(), nullptr);
-    EXPECT_TRUE(Press("Continue"));
+    Step(30);
+    loading = engine::FindObjectOfType<UIChapterLoading>(true);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->view->activeInHierarchy());
 }
 
-TEST_F(GameShellTest, LaterLaunchesOpenTheMenuAndTheHomeButtonLeavesTheBook) {
+TEST_F(GameShellTest, LaterLaunchesOpenTheMenuAndTheLoadingScreensHomeButtonLeavesTheBook) {
     engine::PlayerPrefs::SetInt(App::FIRST_LAUNCH_KEY, 0);
     engine::PlayerPrefs::SetInt(StartupScenario::SKIP_CHAPTER_WARNING, 1);
     Boot();
@@ -125,7 +132,7 @@ TEST_F(GameShellTest, LaterLaunchesOpenTheMenuAndTheHomeButtonLeavesTheBook) {
     EXPECT_FALSE(ViewShown<UIPopupSkipChapterWarning>());
     ASSERT_TRUE(Press("Read"));
     Step(20);  // the chapter still downloads
-    ASSERT_TRUE(Press("Home"));
+    ASSERT_TRUE(Press("⌂"));
     ASSERT_TRUE(StepUntilState(App::States::Menu));
     EXPECT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
 }

@@ -1,7 +1,7 @@
 // The game's profile across runs and server failures: two runs on two devices sharing one server
 // profile (each run a process of its own), and the profile server killed while the game uploads.
 #include "ShellScenes.h"
-#include "StandInScenes.h"
+#include "MenuStandIns.h"
 
 #include "app/App.h"
 #include "app/StartupNotices.h"
@@ -102,8 +102,8 @@ protected:
     void ReadAndLeaveTheFirstBook() {
         ASSERT_TRUE(StepUntilState(App::States::Game));
         ASSERT_TRUE(StepUntil([&] { return Press("Ready"); })); // the skip-chapter notice
-        ASSERT_TRUE(StepUntil([&] { return Press("Continue"); }));
-        ASSERT_TRUE(Press("Leave the book"));
+        Step(30);                                                // the book scene starts acting
+        ASSERT_TRUE(Press("⌂"));                                 // the chapter loading screen's home button
     }
 
     testsupport::TempDir persistent;
@@ -239,8 +239,8 @@ TEST_F(KilledServerTest, AnUploadCutOnLeavingABookKeepsEverythingForTheNextStart
     store().CurrencyMovements().AddCrystalAccrual(5, clock->Time(), "chapterFinish");
     store().Save();
     ASSERT_TRUE(StepUntil([&] { return Press("Ready"); }));
-    ASSERT_TRUE(StepUntil([&] { return Press("Continue"); }));
-    ASSERT_TRUE(Press("Leave the book"));
+    Step(30);
+    ASSERT_TRUE(Press("⌂")); // the chapter loading screen's home button
     Step(30);
     server.Kill();
     ASSERT_TRUE(StepUntilState(App::States::Menu));

@@ -3,7 +3,7 @@
 #include "app/ProjectInstaller.h"
 
 #include "OfflineServices.h"
-#include "StandInScenes.h"
+#include "MenuStandIns.h"
 
 #include "app/App.h"
 #include "app/BookLaunchScenario.h"

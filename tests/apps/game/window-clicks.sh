@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window on a private X server (Xvfb), played with real pointer clicks (XTEST,
-# through xdotool): the first launch's notice is confirmed, the book's Home button leads into the menu.
+# through xdotool): the book scene's question after its failed download leads into the menu, where the
+# first launch's notice is confirmed.
 # Each step waits until the screen shows what it needs (pixels read with xwd), never for a fixed time.
 #   window-clicks.sh GAME DATA_DIR PROFILE_SERVER CA_DIR
 set -euo pipefail
@@ -96,16 +97,18 @@ press_until() {
 }
 
 button=404552  # an enabled button's fill
-wait_for 190 558 "$button" "the first launch's notice with its Ready button"
-echo "window-clicks: the first launch's notice is up"
-press_until 190 558 35 68 "$button" "the book's Home button"
-echo "window-clicks: Ready taken, the book shows"
-press_until 35 68 150 568 "$button" "the menu's Read button"
-echo "window-clicks: Home taken, the menu shows"
+# This data has no catalogue of the book's bundles: the chapter's download fails and the book scene
+# asks, over the first launch's notice, whether to try again; its No (right) leads to the menu.
+wait_for 460 590 "$button" "the no-connection question over the book scene"
+echo "window-clicks: the book scene asks to try its download again"
+press_until 377 571 270 560 "$button" "the first launch's notice with its Ready button"
+echo "window-clicks: No taken, the first launch's notice is up"
+press_until 270 560 150 568 "$button" "the menu's Read button"
+echo "window-clicks: Ready taken, the menu shows"
 
 # Ends like a player closing the window: the stored values reach the disk.
 kill -TERM "$game_pid"  # the window system's quit request
 for _ in $(seq 1 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked to"
 grep -q '"SkipChapterWarning"' "$work/persistent/prefs.json" || fail "the notice's answer was not stored"
-echo "window-clicks: first launch, Home and the menu by real clicks"
+echo "window-clicks: first launch, the book scene and the menu by real clicks"
