@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "foundation/ui/ScenePopups.h"
+#include "foundation/ui/UIPopup.h"
+#include "foundation/ui/UIPopupLayoutContainer.h"
 #include "ink/BookInstaller.h"
 #include "inkstage/BookItemsContainer.h"
 #include "inkstage/CharactersController.h"
@@ -17,6 +19,7 @@
 #include "inkstage/ScreenFxRig.h"
 #include "inkstage/StoryBoardAdapterStub.h"
 #include "inkstage/UIChapterLoading.h"
+#include "inkstage/UIGameplay.h"
 #include "menus/UITopPanel.h"
 #include "profile/ServerController.h"
 #include "sdk/SdkUi.h"
@@ -135,6 +138,28 @@ UITopPanel* BuildTopPanel(Transform* canvas) {
     return popup;
 }
 
+/// The book scene's yes/no popup (the gameplay window's exit confirmation), over the gameplay screens.
+UIPopup* BuildConfirmation(Transform* canvas) {
+    GameObject* owner = SdkUi::Area(canvas, "Confirmation", {0, 0}, {1, 1});
+    auto* popup = owner->AddComponent<UIPopup>();
+    GameObject* view = SdkUi::Area(owner->transform(), "View", {0, 0}, {1, 1});
+    SdkUi::Fill(view, {0, 0, 0, 0.7f})->raycastTarget = true;
+    popup->viewRoot = view;
+    GameObject* card = SdkUi::Area(view->transform(), "Card", {0.08f, 0.38f}, {0.92f, 0.62f});
+    SdkUi::Fill(card, {0.14f, 0.15f, 0.21f, 1});
+    auto* layout = card->AddComponent<UIPopupLayoutContainer>();
+    layout->PopupWindowText = SdkUi::Label(SdkUi::Area(card->transform(), "Text", {0.05f, 0.4f}, {0.95f, 0.85f}), "", 44,
+                                           {0.95f, 0.95f, 0.97f, 1});
+    layout->YesButton = SdkUi::TextButton(SdkUi::Area(card->transform(), "Yes", {0.06f, 0.06f}, {0.47f, 0.3f}), "", 44);
+    layout->NoButton = SdkUi::TextButton(SdkUi::Area(card->transform(), "No", {0.53f, 0.06f}, {0.94f, 0.3f}), "", 44);
+    layout->YesBtnTxt = layout->YesButton->gameObject()->GetComponentInChildren<ui::Text>(true);
+    layout->NoBtnTxt = layout->NoButton->gameObject()->GetComponentInChildren<ui::Text>(true);
+    layout->CloseButton = SdkUi::TextButton(SdkUi::Area(card->transform(), "Close", {0.86f, 0.84f}, {0.98f, 0.98f}), "✕", 40);
+    popup->_horizontalButtonsLayout = layout;
+    view->SetActive(false);
+    return popup;
+}
+
 SoundController* BuildSound() {
     GameObject* go = GameObject::Create("Sound");
     auto* sound = go->AddComponent<SoundController>();
@@ -165,6 +190,10 @@ void BookScene::Build(const std::shared_ptr<::Talewind::Configs::ConfigData>& co
         screens.push_back(InkStageViews::Build(name, gameplay->transform()));
     }
     UITopPanel* topPanel = BuildTopPanel(gameplay->transform());
+    UIPopup* confirmation = BuildConfirmation(gameplay->transform());
+    for (GameObject* screen : screens) {
+        if (auto* window = screen->GetComponent<UIGameplay>()) window->dialogueUi = confirmation;
+    }
 
     GameObject* loadingCanvas = Canvas("LoadingCanvas", kLoadingOrder);
     GameObject* loading = InkStageViews::Build("UIChapterLoading", loadingCanvas->transform());

@@ -1,0 +1,242 @@
+// The state-machine shell headless with the real app, stepped frame by frame against the local profile
+// server: a first launch goes into the first book's scene, reads its chapter to the summary, takes the
+// chapter reward, saves the next chapter in the profile and returns to the menu; the book opens at its
+// next chapter again, a book left mid-chapter resumes at its line, the exit confirmation leads out.
+// The book is the runner's fixture book (no bundles to download); the sample book's download, without
+// its bundles in this data, fails into the shell's retry question.
+#include "Autoplay.h"
+#include "MenuStandIns.h"
+#include "RunnerScene.h"
+#include "ShellScenes.h"
+
+#include "app/App.h"
+#include "app/StartupNotices.h"
+#include "app/StartupScenario.h"
+#include "engine/GameObject.h"
+#include "engine/Paths.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "foundation/ui/UIPopup.h"
+#include "foundation/ui/UIPopupLayoutContainer.h"
+#include "ink/BookInstaller.h"
+#include "ink/RecordJson.h"
+#include "ink/library/LibraryManager.h"
+#include "inkstage/UIChapterLoading.h"
+#include "inkstage/UIDialogueBubble.h"
+#include "inkstage/UIDialoguePanel.h"
+#include "inkstage/UIGameplay.h"
+#include "loaders/Loaders.h"
+#include "menus/UiResumeMenu.h"
+#include "net/CurlMulti.h"
+#include "profile/MNetwork.h"
+#include "profile/ProfileRecords.h"
+#include "profile/StaticDataKey.h"
+#include "profilesupport/LocalProfileServer.h"
+#include "sdk/DeveloperOptionsPanel.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using namespace Quorvane::Talewind;
+using Quorvane::Talewind::testing::RunnerScene;
+namespace fs = std::filesystem;
+
+constexpr int32_t kBook = 7;
+
+class BookRunTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Paths::SetPersistentDataPath(persistent.path());
+        Network::StaticDataKey::Reset();
+        engine::PlayerPrefs::Reload();
+        engine::PlayerPrefs::DeleteAll();
+        App::Buffers::Reset();
+        BookInstaller::ExplicitContainer.SetValue(nullptr);
+        // The fixture book has no stage art and no sounds: the stage says so and goes on.
+        for (const char* name : {"anna_spine", "bob_spine"}) {
+            ExpectLogged(std::string("[Characters] : unable to load ") + name);
+            ExpectLogged(std::string("[CharacterController] Not found character ") + name);
+        }
+        ExpectLogged("[Sound] unable to load 'Alert'");
+        ExpectLogged("[CmdShowText] Not found character Stranger");
+        ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
+    }
+    void TearDown() override {
+        engine::SceneManager::ClearRegistry();
+        sdk::DeveloperOptionsPanel::Reset();
+        EngineTest::TearDown();
+        net::CurlMulti::CloseIdleConnections();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Reload();
+        engine::Paths::Reset();
+    }
+
+    /// The game's data with the runner's fixture book as its only book (and its first).
+    void UseFixtureBook() {
+        fs::copy(HOUSE_GAME_DATA_DIR, data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(fs::path(HOUSE_FIXTURES_DIR) / "ink/runner/resources/Books", data.path() / "resources/Books",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        LibraryManager library;
+        LibraryData content;
+        content.books.books.push_back(RunnerScene::FixtureBook());
+        content.commonConfig.fallbackStartBookID = kBook;
+        library.LinkData(std::move(content));
+        library.Save(data.path() / "resources/Configs");
+        engine::Paths::SetDataPath(data.path());
+    }
+    void Boot() {
+        loaders::RegisterAll();
+        auto config = std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath()));
+        server.Configure(*config);
+        game::RegisterShellScenes(config);
+        engine::SceneManager::LoadScene(0);
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 20000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    App* app() { return engine::FindObjectOfType<App>(true); }
+    bool InState(App::States state) { return app() && app()->state() == state; }
+    bool Press(ui::Button* button) {
+        if (!button || !button->gameObject()->activeInHierarchy()) return false;
+        button->onClick.Invoke();
+        return true;
+    }
+    bool PressCaption(const std::string& caption) {
+        for (ui::Button* b : engine::FindObjectsOfType<ui::Button>()) {
+            ui::Text* label = b->gameObject()->GetComponentInChildren<ui::Text>();
+            if (label && label->text() == caption) return Press(b);
+        }
+        return false;
+    }
+    UIChapterLoading* Loading() { return engine::FindObjectOfType<UIChapterLoading>(true); }
+    UiResumeMenu* Summary() { return engine::FindObjectOfType<UiResumeMenu>(true); }
+    /// The book's record as the device stored the profile.
+    BookProfileData StoredBook() {
+        PlayerProfileData stored;
+        RecordJson::FromText(engine::PlayerPrefs::GetString("playerProfile"), stored);
+        if (stored.books) {
+            for (const auto& book : *stored.books) {
+                if (book && book->bookID == kBook) return *book;
+            }
+        }
+        return {};
+    }
+    Network::MDynamicData& store() { return engine::FindObjectOfType<Network::MNetwork>(true)->DynamicData(); }
+    /// Into the book on a first launch, the notice answered, the chapter loaded.
+    void ReachTheBook() {
+        Boot();
+        ASSERT_TRUE(StepUntil([&] { return InState(App::States::Game); }));
+        ASSERT_TRUE(StepUntil([&] { return PressCaption("Ready"); }));  // the skip-chapter notice
+        ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->tapToContinueButton->gameObject()->activeInHierarchy(); }));
+    }
+
+    testsupport::TempDir persistent;
+    testsupport::TempDir data;
+    profiletest::LocalProfileServer server;
+};
+
+TEST_F(BookRunTest, AChapterReadToItsSummaryGrantsTheRewardSavesTheNextChapterAndReturnsToTheMenu) {
+    UseFixtureBook();
+    ReachTheBook();
+    const int32_t crystals = store().PlayerProfileData.Value()->crystalsCount;
+    EXPECT_NE(Loading()->chapterDesc->text().find("1"), std::string::npos) << Loading()->chapterDesc->text();
+    game::Autoplay* autoplay = game::Autoplay::Begin();
+    ASSERT_TRUE(StepUntil([&] { return autoplay->atChapterEnd(); }, 60 * 120)) << autoplay->lastAction();
+    engine::Object::Destroy(autoplay->gameObject());
+    Step();
+    ASSERT_TRUE(Summary()->isOpened());
+    EXPECT_EQ(StoredBook().chapter, 0);
+
+    ASSERT_TRUE(Press(Summary()->continueBtn.Get()));
+    Step();
+    const int32_t reward = store().PlayerProfileData.Value()->crystalsCount - crystals;
+    EXPECT_EQ(reward, engine::FindObjectOfType<Network::MNetwork>(true)->StaticData().General->ChapterRewardCrystals);
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(StoredBook().chapter, 1) << "the next chapter is saved in the profile";
+    EXPECT_FALSE(StoredBook().isChapterStarted);
+    Step(50);  // 0.83 s: the chapter has not ended yet
+    EXPECT_TRUE(InState(App::States::Game));
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Menu); }));
+    EXPECT_NE(engine::FindObjectOfType<game::StandInMenu>(), nullptr);
+
+    // The book opens again at its next chapter.
+    ASSERT_TRUE(PressCaption("Read"));
+    ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->view->activeInHierarchy(); }));
+    EXPECT_NE(Loading()->chapterDesc->text().find("2"), std::string::npos) << Loading()->chapterDesc->text();
+}
+
+TEST_F(BookRunTest, ABookLeftMidChapterResumesAtItsLineAndTheExitConfirmationLeadsOut) {
+    UseFixtureBook();
+    ReachTheBook();
+    ASSERT_TRUE(Press(Loading()->tapToContinueButton.Get()));
+    auto* panel = engine::FindObjectOfType<UIDialoguePanel>(true);
+    auto line = [&] {
+        UIDialogueBubble* bubble = panel->currentBubble();
+        return bubble && bubble->text.Get() ? bubble->text.Get()->text() : std::string();
+    };
+    // Two lines on: the speaker greets the hero.
+    ASSERT_TRUE(StepUntil([&] { return !line().empty(); }, 600));
+    Step(60);
+    panel->continueBtn->PointerClick.Execute();
+    ASSERT_TRUE(StepUntil([&] { return line().find("Hi") != std::string::npos; }, 600)) << line();
+    Step(60);
+    const std::string seen = line();
+
+    auto* gameplay = engine::FindObjectOfType<UIGameplay>(true);
+    ASSERT_TRUE(Press(gameplay->exitButton.Get()));
+    Step();
+    UIPopup* popup = gameplay->dialogueUi.Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->viewRoot->activeInHierarchy()) << "the exit asks first";
+    EXPECT_TRUE(InState(App::States::Game));
+    ASSERT_TRUE(Press(popup->_horizontalButtonsLayout->YesButton.Get()));
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Menu); }));
+    EXPECT_TRUE(StoredBook().isChapterStarted);
+
+    ASSERT_TRUE(PressCaption("Read"));
+    ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->tapToContinueButton->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(Press(Loading()->tapToContinueButton.Get()));
+    panel = engine::FindObjectOfType<UIDialoguePanel>(true);
+    ASSERT_TRUE(StepUntil([&] { return !line().empty(); }, 600));
+    Step(60);
+    EXPECT_EQ(line(), seen) << "the book resumes at the line it was left on";
+}
+
+TEST_F(BookRunTest, TheSampleBooksDownloadWithoutItsBundlesAsksAgainAfterASecondOrLeavesWithoutAnUpload) {
+    engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Game); }));
+    auto* popup = engine::FindObjectOfType<UIPopup>(true);
+    auto asked = [&] {
+        auto* layout = popup->_horizontalButtonsLayout.Get();
+        return layout && layout->gameObject()->activeInHierarchy() && popup->viewRoot->activeInHierarchy() &&
+               layout->PopupWindowText->text().rfind("No internet connection", 0) == 0;
+    };
+    ASSERT_TRUE(StepUntil(asked, 600));
+    ASSERT_TRUE(Press(popup->_horizontalButtonsLayout->YesButton.Get()));
+    Step();
+    EXPECT_FALSE(asked());
+    Step(50);  // under a second: not asked again yet
+    EXPECT_FALSE(asked());
+    ASSERT_TRUE(StepUntil(asked, 120)) << "the download is tried again a second later";
+    const std::string id = store().ExposedUserId();
+    const nlohmann::json before = server.Profile(id)["dataUpdatedAt"];
+    ASSERT_TRUE(Press(popup->_horizontalButtonsLayout->NoButton.Get()));
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Menu); }));
+    EXPECT_EQ(server.Profile(id)["dataUpdatedAt"], before) << "no upload on the way out";
+}
+
+} // namespace
