@@ -4,6 +4,7 @@
 #include "RunnerScene.h"
 
 #include "content/config/ConfigData.h"
+#include "content/localisation/LocalizationPackage.h"
 #include "content/preferences/PreferencesKey.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -52,6 +53,7 @@ protected:
         engine::SceneManager::ClearRegistry();
         BookInstaller::ExplicitContainer.SetValue(nullptr);
         sdk::DeveloperOptionsPanel::Reset();
+        ::Talewind::Localization::LocalizationPackage::Reset();  // read again from the next test's data
         prefs.reset();
         EngineTest::TearDown();
     }

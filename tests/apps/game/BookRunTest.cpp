@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/StartupNotices.h"
 #include "app/StartupScenario.h"
+#include "content/localisation/LocalizationPackage.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -73,6 +74,7 @@ protected:
     void TearDown() override {
         engine::SceneManager::ClearRegistry();
         sdk::DeveloperOptionsPanel::Reset();
+        ::Talewind::Localization::LocalizationPackage::Reset();  // read again from the next test's data
         EngineTest::TearDown();
         net::CurlMulti::CloseIdleConnections();
         engine::PlayerPrefs::DeleteAll();
