@@ -55,8 +55,9 @@ protected:
             engine::GameObject::Create("Lobby");
         });
         BookInstaller::ExplicitContainer.SetValue(nullptr);
-        // The runner's book has no bundles, so the download has nothing to fetch.
-        ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
+        // The runner's book has no bundles (the download has nothing to fetch) and no stage art.
+        ExpectLogged("[Characters] : unable to load anna_spine");
+        ExpectLogged("[CharacterController] Not found character anna_spine");
     }
     void TearDown() override {
         watch.Clear();
