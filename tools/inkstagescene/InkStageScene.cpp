@@ -213,9 +213,9 @@ void PlaceBySide(engine::GameObject* character) {
     character->transform()->localPosition.x = character->CompareTag(CharactersController::LEFT_ACTOR_TAG) ? -1.25f : 1.3f;
 }
 
-/// The content packed and loaded, the services, the stage camera and the location controller.
-bool OpenStage(const Options& options, std::shared_ptr<Services>& services, engine::GameObject*& stage,
-               LocationsController*& locations, std::string& error) {
+} // namespace
+
+bool OpenStageBundles(const Options& options, std::string& error) {
     if (!PackContent(options, error)) return false;
     loaders::RegisterAll();
     StageTemplates::Register();
@@ -225,6 +225,15 @@ bool OpenStage(const Options& options, std::shared_ptr<Services>& services, engi
         error = init.OperationExceptionText();
         return false;
     }
+    return true;
+}
+
+namespace {
+
+/// The content packed and loaded, the services, the stage camera and the location controller.
+bool OpenStage(const Options& options, std::shared_ptr<Services>& services, engine::GameObject*& stage,
+               LocationsController*& locations, std::string& error) {
+    if (!OpenStageBundles(options, error)) return false;
     services = std::make_shared<Services>();
     stagescene::AddStageCamera();
 

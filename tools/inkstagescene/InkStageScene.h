@@ -38,6 +38,10 @@ struct Options {
     bool dialogue = true;
 };
 
+/// Packs the stage's bundles (the two characters and the location "room") and opens their catalogue
+/// in the asset system, so a book scene can load them by name. False and `error` set on a failure.
+bool OpenStageBundles(const Options& options, std::string& error);
+
 /// Builds the stage in the current engine (a display must be open) and steps frames until both
 /// characters and the location are shown. False and `error` set when something cannot be loaded.
 bool BuildInkStage(const Options& options, InkStage& out, std::string& error);
