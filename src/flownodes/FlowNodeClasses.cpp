@@ -2,6 +2,7 @@
 
 #include "flow/TypeRegistry.h"
 #include "flow/VariableNodes.h"
+#include "flownodes/FadeNodes.h"
 #include "flownodes/GraphEntryNodes.h"
 #include "flownodes/LocationNodes.h"
 #include "flownodes/ProgressNodes.h"
@@ -45,6 +46,9 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     // Staging.
     Add<LocationFlowNode>(registry, "LocationFlowNode");
     Add<TransformLocationFlowNode>(registry, "TransformLocationFlowNode");
+    Add<FadeFlowNode>(registry, "FadeFlowNode");
+    Add<FadeInFlowNode>(registry, "FadeInFlowNode");
+    Add<FadeOutFlowNode>(registry, "FadeOutFlowNode");
 }
 
 const flow::NodeRegistry& FlowNodeRegistry() {
