@@ -1,5 +1,6 @@
 #include "ink/commands/BookFlowCommands.h"
 
+#include "content/localisation/LocalizationManager.h"
 #include "content/localisation/LocalizationPackage.h"
 #include "engine/Debug.h"
 #include "ink/BookProfileHelper.h"
@@ -100,6 +101,18 @@ void CmdWaitTime::Run() {
 
 // ---- ShowChapterDescription ---------------------------------------------------------------------
 
+namespace {
+
+/// The localisation package's name of a reading language: "Portugal" for Portuguese, as its table
+/// names it; the system language's own name for a language the package has no name for.
+std::string PackageLanguageName(engine::SystemLanguage language) {
+    using ::Talewind::Localization::Language;
+    auto name = ::Talewind::Localization::LocalizationManager::PackageLanguageName(static_cast<Language>(language));
+    return name ? std::string(*name) : engine::SystemLanguageName(language);
+}
+
+} // namespace
+
 void CmdShowChapterDescription::Setup(UIGameplay& gameplay, BookProfileData& bookProfile, LibBook& libBook,
                                       engine::SystemLanguage& language) {
     _gameplay = &gameplay;
@@ -116,7 +129,7 @@ void CmdShowChapterDescription::Run() {
         return Complete();
     }
     const std::string key = _libBook->chapters[size_t(chapter)].description.value_or("");
-    const std::string text = LocalizationPackage::GetTranslation(key, engine::SystemLanguageName(_language));
+    const std::string text = LocalizationPackage::GetTranslation(key, PackageLanguageName(_language));
     std::weak_ptr<CmdShowChapterDescription> weak =
         std::static_pointer_cast<CmdShowChapterDescription>(shared_from_this());
     _onHide = gameplay->OnHideChapterDesc.AddListener([weak] {

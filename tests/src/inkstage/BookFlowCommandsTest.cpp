@@ -156,6 +156,60 @@ TEST_F(InitBookTest, AFailingStepIsLoggedAndEndsTheRestoreButTheCommandCompletes
     EXPECT_TRUE(scene->sound.music.empty());
 }
 
+// ---- ShowChapterDescription ---------------------------------------------------------------------
+
+struct DescriptionCase {
+    engine::SystemLanguage language;
+    const char* title;
+};
+
+class ChapterDescriptionTest : public CommandsOnStageTest, public ::testing::WithParamInterface<DescriptionCase> {
+protected:
+    void SetUp() override {
+        CommandsOnStageTest::SetUp();
+        LocalizationPackage::SetTerms({{"General/ChapNum", {{"English", "Chapter"}}},
+                                       {"Books/ch2", {{"English", "The Storm"}, {"Russian", "Шторм"}, {"Portugal", "A Tempestade"}}}});
+        scene->book.chapters.resize(2);
+        scene->book.chapters[1].description = "Books/ch2";
+        scene->profile.chapter = 1;
+    }
+    void TearDown() override {
+        LocalizationPackage::Reset();
+        CommandsOnStageTest::TearDown();
+    }
+};
+
+TEST_P(ChapterDescriptionTest, TheCardShowsTheNextNumberAndTheDescriptionInTheReadingLanguageUntilItIsGone) {
+    scene->language = GetParam().language;
+    auto done = Run("ShowChapterDescription");
+    UIGameplay* gameplay = scene->gameplay;
+    EXPECT_TRUE(gameplay->startTitle->gameObject()->activeSelf());
+    EXPECT_EQ(gameplay->chapterNum->text(), "Chapter 2");
+    EXPECT_EQ(gameplay->chapterTitle->text(), GetParam().title);
+    Step(120);
+    EXPECT_EQ(*done, 0);
+    gameplay->HideStartTitle();
+    ASSERT_TRUE(StepUntil([&] { return *done > 0; }));
+    EXPECT_FALSE(gameplay->startTitle->gameObject()->activeSelf());
+    gameplay->ShowStartTitle(3, "again");
+    gameplay->HideStartTitle();
+    Step(60);
+    EXPECT_EQ(*done, 1) << "it stopped listening";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChapterDescriptionTest,
+                         ::testing::Values(DescriptionCase{engine::SystemLanguage::English, "The Storm"},
+                                           DescriptionCase{engine::SystemLanguage::Russian, "Шторм"},
+                                           DescriptionCase{engine::SystemLanguage::Portuguese, "A Tempestade"}));
+
+TEST_F(CommandsOnStageTest, AChapterTheBookLacksHasNoCardAndCompletes) {
+    ExpectLogged("[CmdShowChapterDescription] No chapter 4 to describe");
+    scene->profile.chapter = 4;
+    auto done = Run("ShowChapterDescription");
+    EXPECT_EQ(*done, 1);
+    EXPECT_FALSE(scene->gameplay->startTitle->gameObject()->activeSelf());
+}
+
 // ---- Items --------------------------------------------------------------------------------------
 
 class ItemCommandsTest : public CommandsOnStageTest {
