@@ -1,12 +1,33 @@
 #pragma once
 // The game scene's HUD and in-story wardrobe as the game controller holds them. The screens
 // (src/nodescreens) implement these; this module never sees them by their own types.
+#include "ui/Sprite.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace Talewind::Game {
 
 /// The HUD: name entry, chapter description, alerts, toasts and the chapter-finish screen.
 class IUIGame {
 public:
     virtual ~IUIGame() = default;
+
+    /// A characteristic that changed by `value`: the falling toast below 0, else the rising one.
+    virtual void ShowChangeCharacteristic(ui::SpritePtr sprite, int32_t value) = 0;
+    /// The same for a sympathy.
+    virtual void ShowChangeSympathy(ui::SpritePtr sprite, int32_t value) = 0;
+    virtual void ShowAlertInfo(const std::string& title, const std::string& text) = 0;
+    virtual void ShowAlertSuccess(const std::string& title, const std::string& text) = 0;
+    /// Hides the HUD's layout while the description is up; shows it again before `onComplete`.
+    virtual void ShowChapterDescription(const std::string& label, const std::string& description,
+                                        std::function<void()> onComplete) = 0;
+    virtual void ShowSetNameDialog(const std::string& characterName,
+                                   std::function<void(const std::string&)> onComplete) = 0;
+    /// The HUD parts hidden while a full-screen window is up.
+    virtual void HideGameUIs() = 0;
+    virtual void ShowGameUIs() = 0;
 };
 
 /// The story's wardrobe.

@@ -19,9 +19,14 @@
 #include "nodeplayer/PlayerController.h"
 #include "nodeplayer/SoundController.h"
 #include "nodeplayer/characters/CharacterTemplates.h"
+#include "profile/PackController.h"
+#include "profile/QuestController.h"
+#include "profile/ServerController.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
 #include "nodescreens/UICharacteristics.h"
+#include "nodescreens/UIChoiceDialog.h"
+#include "nodescreens/UIGame.h"
 #include "nodescreens/UISetNameDialog.h"
 #include "nodescreens/UITextBubble.h"
 #include "ui/Button.h"
@@ -178,10 +183,77 @@ GameScene::ChoiceWindowsBuilder& ChoiceWindowsSource() {
     return builder;
 }
 
+/// An option item template: the option's text and its price, the tap bound to UI_Choice.
+UIChoiceItem* MakeChoiceItem(const char* name, Color background, bool priced) {
+    GameObject* root = GameObject::CreateTemplate(name);
+    ui::EnsureRect(root)->SetSizeDelta({900, 120});
+    Fill(root, background);
+    auto* item = root->AddComponent<UIChoiceItem>();
+    item->text = Label(root->transform(), "Text", {0.04f, 0}, {priced ? 0.78f : 0.96f, 1}, 42, kInk);
+    item->crystals = Label(root->transform(), "Crystals", {0.8f, 0}, {0.97f, 1}, 42, kInk);
+    // A free option's price label is there but not shown.
+    if (!priced) item->crystals.Get()->gameObject()->SetActive(false);
+    BindTap(root->AddComponent<ui::Button>(), item, &UIChoiceItem::UI_Choice);
+    return item;
+}
+
+struct ChoiceItemTemplates {
+    engine::ObjectRef<UIChoiceItem> free, buy, bought;
+};
+
+/// The item templates of the process; made again after an engine reset destroyed them.
+const ChoiceItemTemplates& ChoiceItems() {
+    static ChoiceItemTemplates items;
+    if (!items.free.Get()) items.free = MakeChoiceItem("ChoiceItem", kLight, false);
+    if (!items.buy.Get()) items.buy = MakeChoiceItem("BuyChoiceItem", {1.0f, 0.86f, 0.55f, 1}, true);
+    if (!items.bought.Get()) items.bought = MakeChoiceItem("BoughtChoiceItem", {0.75f, 0.92f, 0.75f, 1}, true);
+    return items;
+}
+
+/// A choice window: the question bubble above a column of option items.
+template <class W>
+W* MakeChoiceWindow(Transform* parent, const char* name, Color background, PlayerController* player, UIGame* game) {
+    W* window = MakeWindow<W>(parent, name, {0.04f, 0.06f}, {0.96f, 0.5f}, background);
+    GameObject* go = window->gameObject();
+    GameObject* body = Area(go->transform(), "Body", {0, 0.62f}, {1, 1});
+    ui::Text* label = Label(body->transform(), "Text", {0.05f, 0.05f}, {0.95f, 0.95f}, 44, kInk);
+    auto* unfold = go->AddComponent<Utilities::UI::TextBubbleUnfoldAnimation>();
+    unfold->backRect = ui::RectOf(body);
+    unfold->text = label;
+    unfold->typewriter = label->gameObject()->AddComponent<ui::Typewriter>();
+    GameObject* panel = Area(go->transform(), "Choices", {0.03f, 0.03f}, {0.97f, 0.6f});
+    auto* column = panel->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = 16;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    window->shopScenePath = GameScene::kShopScenePath;
+    window->player = player;
+    window->game = game;
+    window->text = label;
+    window->bubbleUnfold = unfold;
+    window->choicesPanel = ui::RectOf(panel);
+    const ChoiceItemTemplates& items = ChoiceItems();
+    window->choiceItemPrefab = items.free;
+    window->buyChoiceItemPrefab = items.buy;
+    window->boughtChoiceItemPrefab = items.bought;
+    if constexpr (std::is_same_v<W, UICharacterChoiceDialog>) {
+        window->characterName = Label(go->transform(), "Name", {0.02f, 1.0f}, {0.6f, 1.08f}, 40, kLight);
+    }
+    return window;
+}
+
+GameScene::ChoiceWindows BuildChoiceWindows(Transform* dialogs, PlayerController* player, UIGame* game) {
+    if (ChoiceWindowsSource()) return ChoiceWindowsSource()(dialogs);
+    if (!game) return {};
+    return {MakeChoiceWindow<UICharacterChoiceDialog>(dialogs, "CharacterChoiceDialog", kBubble, player, game),
+            MakeChoiceWindow<UIChoiceDialog>(dialogs, "AuthorChoiceDialog", kBubble, player, game),
+            MakeChoiceWindow<UICharacterChoiceDialog>(dialogs, "ThoughtChoiceDialog", kThought, player, game)};
+}
+
 DialogController* BuildDialogController(ui::Camera* camera, ui::Canvas* canvas, DialogCharacterController* character,
-                                        const Dialogs& d) {
-    if (!ChoiceWindowsSource()) return nullptr;
-    const GameScene::ChoiceWindows choices = ChoiceWindowsSource()(d.parent);
+                                        const Dialogs& d, PlayerController* player, UIGame* game) {
+    const GameScene::ChoiceWindows choices = BuildChoiceWindows(d.parent, player, game);
+    if (!choices.characterChoiceDialog || !choices.authorChoiceDialog || !choices.thoughtChoiceDialog) return nullptr;
     auto* controller = GameObject::Create("Dialog")->AddComponent<DialogController>();
     controller->dialogCamera = camera;
     controller->canvas = canvas;
@@ -266,10 +338,10 @@ Staging BuildStaging(const std::shared_ptr<const Configs::ConfigData>& config, A
     return staging;
 }
 
-GameController* BuildGameController(const std::shared_ptr<const Configs::ConfigData>& config, Transform* canvas,
-                                    PlayerController* player, const Staging& staging, DialogController* dialog) {
-    if (!dialog || !ScreensSource()) return nullptr;
-    const GameScene::Screens screens = ScreensSource()(canvas);
+GameController* BuildGameController(const std::shared_ptr<const Configs::ConfigData>& config,
+                                   const GameScene::Screens& screens, PlayerController* player, const Staging& staging,
+                                   DialogController* dialog) {
+    if (!dialog || !screens.game || !screens.wardrobe) return nullptr;
     auto* controller = GameObject::Create("Game")->AddComponent<GameController>();
     controller->config = config;
     controller->player = player;
@@ -293,14 +365,15 @@ void BuildGraphOwner(const std::shared_ptr<const Configs::ConfigData>& config, P
     owner->player = player;
 }
 
-void BuildAlert(Transform* parent) {
-    auto* alert = MakeWindow<UIAlertDialog>(parent, "AlertDialog", {0.1f, 0.8f}, {0.9f, 0.9f}, kPanel);
+UIAlertDialog* BuildAlert(Transform* parent, const char* name, Color background) {
+    auto* alert = MakeWindow<UIAlertDialog>(parent, name, {0.1f, 0.8f}, {0.9f, 0.9f}, background);
     Transform* t = alert->transform();
     alert->titleText = Label(t, "Title", {0.05f, 0.55f}, {0.95f, 0.95f}, 44, kLight);
     alert->text = Label(t, "Text", {0.05f, 0.05f}, {0.95f, 0.5f}, 36, kLight);
+    return alert;
 }
 
-void BuildSetName(Transform* parent) {
+UISetNameDialog* BuildSetName(Transform* parent) {
     auto* dialog = MakeWindow<UISetNameDialog>(parent, "SetNameDialog", {0.1f, 0.35f}, {0.9f, 0.6f}, kPanel);
     // The field sits above the window's centre, so that a tap on the window confirms.
     GameObject* field = Area(dialog->transform(), "Input", {0.05f, 0.72f}, {0.95f, 0.95f});
@@ -312,15 +385,17 @@ void BuildSetName(Transform* parent) {
     dialog->input = input;
     dialog->placeholder = hint;
     BindTap(dialog->GetComponent<ui::Button>(), dialog, &UISetNameDialog::UI_SetName);
+    return dialog;
 }
 
-void BuildChapterDescription(Transform* parent) {
+UIChapterDescriptionDialog* BuildChapterDescription(Transform* parent) {
     auto* dialog = MakeWindow<UIChapterDescriptionDialog>(parent, "ChapterDescriptionDialog", {0.05f, 0.3f},
                                                           {0.95f, 0.7f}, kPanel);
     Transform* t = dialog->transform();
     dialog->label = Label(t, "Label", {0.05f, 0.75f}, {0.95f, 0.95f}, 56, kLight);
     dialog->description = Label(t, "Description", {0.05f, 0.05f}, {0.95f, 0.7f}, 40, kLight);
     BindTap(dialog->GetComponent<ui::Button>(), dialog, &UIChapterDescriptionDialog::UI_Close);
+    return dialog;
 }
 
 Localization::RichTextLocalizer* LocalizedLabel(Transform* parent, const char* name, Vector2 anchorMin,
@@ -358,16 +433,32 @@ UIBookCharacteristicItem* CharacteristicLine() {
 }
 
 template <class T>
-void MakeToast(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax) {
+T* MakeToast(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax) {
     GameObject* go = Area(parent, name, anchorMin, anchorMax);
     go->SetActive(false);
     Fill(go, kPanel);
     auto* toast = go->AddComponent<T>();
     toast->image = Area(go->transform(), "Image", {0, 0}, {0.4f, 1})->AddComponent<ui::Image>();
     toast->countText = Label(go->transform(), "Count", {0.45f, 0}, {1, 1}, 48, kLight);
+    return toast;
 }
 
-void BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigData>& config, PlayerController* player) {
+/// A button with a label, its tap calling `action` of `target`.
+template <class T>
+GameObject* MakeButton(Transform* parent, const char* name, const char* caption, Vector2 anchorMin, Vector2 anchorMax,
+                       T* target, void (T::*action)()) {
+    GameObject* go = Area(parent, name, anchorMin, anchorMax);
+    Fill(go, kPanel);
+    Label(go->transform(), "Text", {0.05f, 0}, {0.95f, 1}, 36, kLight);
+    go->transform()->Find("Text")->gameObject()->GetComponent<ui::Text>()->SetText(caption);
+    BindTap(go->AddComponent<ui::Button>(), target, action);
+    return go;
+}
+
+/// The HUD's object with the characteristics panel and the toasts; the HUD component itself joins
+/// when the scene has no stand-in for it.
+UIGame* BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigData>& config, PlayerController* player,
+                 bool withScreen) {
     GameObject* hud = Area(canvas, "Hud", {0, 0}, {1, 1});
     Transform* t = hud->transform();
     // The close zone lies behind the panel, over the whole screen.
@@ -387,10 +478,74 @@ void BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigData
     panel->characteristicContainer = container;
     panel->closeZone = closeZone;
     BindTap(closeZone->AddComponent<ui::Button>(), panel, &UICharacteristics::UI_HideAllCharacteristics);
-    MakeToast<UIChangedCharacteristic>(t, "ChangedCharacteristicPositive", {0.6f, 0.86f}, {0.98f, 0.92f});
-    MakeToast<UIChangedCharacteristic>(t, "ChangedCharacteristicNegative", {0.6f, 0.86f}, {0.98f, 0.92f});
-    MakeToast<UIChangedSympathy>(t, "ChangedSympathyPositive", {0.6f, 0.79f}, {0.98f, 0.85f});
-    MakeToast<UIChangedSympathy>(t, "ChangedSympathyNegative", {0.6f, 0.79f}, {0.98f, 0.85f});
+    auto* positiveCharacteristic =
+        MakeToast<UIChangedCharacteristic>(t, "ChangedCharacteristicPositive", {0.6f, 0.86f}, {0.98f, 0.92f});
+    auto* negativeCharacteristic =
+        MakeToast<UIChangedCharacteristic>(t, "ChangedCharacteristicNegative", {0.6f, 0.86f}, {0.98f, 0.92f});
+    auto* positiveSympathy = MakeToast<UIChangedSympathy>(t, "ChangedSympathyPositive", {0.6f, 0.79f}, {0.98f, 0.85f});
+    auto* negativeSympathy = MakeToast<UIChangedSympathy>(t, "ChangedSympathyNegative", {0.6f, 0.79f}, {0.98f, 0.85f});
+    if (!withScreen) return nullptr;
+
+    auto* game = hud->AddComponent<UIGame>();
+    game->lobbyScenePath = GameScene::kLobbyScenePath;
+    game->settingsScenePath = GameScene::kSettingsScenePath;
+    game->config = config;
+    game->player = player;
+    GameObject* services = GameObject::Create("Services");
+    auto* server = services->AddComponent<ServerController>();
+    // The client only reads the configuration.
+    server->config = std::const_pointer_cast<Configs::ConfigData>(config);
+    auto* pack = services->AddComponent<PackController>();
+    pack->server = server;
+    game->server = server;
+    game->pack = pack;
+    game->quest = services->AddComponent<QuestController>();
+    game->positiveCharacteristic = positiveCharacteristic;
+    game->negativeCharacteristic = negativeCharacteristic;
+    game->positiveSympathy = positiveSympathy;
+    game->negativeSympathy = negativeSympathy;
+
+    // The top bar: back, crystals with the shop, the rewarded-ad count, settings and share.
+    GameObject* bar = Area(t, "TopBar", {0, 0.95f}, {1, 1});
+    Fill(bar, {0.05f, 0.05f, 0.08f, 0.7f});
+    MakeButton(bar->transform(), "Back", "<", {0.01f, 0.1f}, {0.11f, 0.9f}, game, &UIGame::UI_Back);
+    GameObject* crystalsObject = Area(bar->transform(), "Crystals", {0.14f, 0.1f}, {0.44f, 0.9f});
+    Fill(crystalsObject, kPanel);
+    auto* crystals = crystalsObject->AddComponent<Common::UI::UICrystalsPanel>();
+    crystals->shopScenePath = GameScene::kShopScenePath;
+    crystals->crystals = Label(crystalsObject->transform(), "Count", {0.05f, 0}, {0.7f, 1}, 40, kLight);
+    MakeButton(crystalsObject->transform(), "Shop", "+", {0.72f, 0.1f}, {0.98f, 0.9f}, crystals,
+               &Common::UI::UICrystalsPanel::UI_Shop);
+    game->crystalPanel = crystals;
+    GameObject* adObject = Area(bar->transform(), "Ad", {0.47f, 0.1f}, {0.67f, 0.9f});
+    Fill(adObject, kPanel);
+    auto* ad = adObject->AddComponent<Common::UI::UICrystalsAd>();
+    ad->server = server;
+    ad->label = Label(adObject->transform(), "Count", {0.05f, 0}, {0.95f, 1}, 36, kLight);
+    game->adWidget = ad;
+    MakeButton(bar->transform(), "Settings", "Settings", {0.69f, 0.1f}, {0.85f, 0.9f}, game, &UIGame::UI_Setting);
+    MakeButton(bar->transform(), "Share", "Share", {0.86f, 0.1f}, {0.99f, 0.9f}, game, &UIGame::UI_Share);
+    game->hidableLayout = {engine::ObjectRef<GameObject>(bar), engine::ObjectRef<GameObject>(panelObject)};
+    return game;
+}
+
+/// The HUD's wait indicator and reconnect popup, over everything else.
+void BuildHudPopups(Transform* canvas, UIGame* game) {
+    GameObject* popups = Area(canvas, "Popups", {0, 0}, {1, 1});
+    GameObject* wait = Area(popups->transform(), "WaitPopup", {0, 0}, {1, 1});
+    Fill(wait, {0, 0, 0, 0.4f});
+    Label(wait->transform(), "Text", {0.3f, 0.45f}, {0.7f, 0.55f}, 48, kLight)->SetText("...");
+    wait->SetActive(false);
+    game->waitPopup = ui::RectOf(wait);
+    GameObject* repeat = Area(popups->transform(), "RepeatPopup", {0.1f, 0.4f}, {0.9f, 0.6f});
+    repeat->SetActive(false);
+    Fill(repeat, kPanel);
+    auto* popup = repeat->AddComponent<Common::UI::UIReconnectPopup>();
+    MakeButton(repeat->transform(), "Retry", "Retry", {0.05f, 0.1f}, {0.45f, 0.5f}, popup,
+               &Common::UI::UIReconnectPopup::UI_Reconnect);
+    MakeButton(repeat->transform(), "Close", "Close", {0.55f, 0.1f}, {0.95f, 0.5f}, popup,
+               &Common::UI::UIReconnectPopup::UI_Hide);
+    game->repeatPopup = popup;
 }
 
 } // namespace
@@ -424,14 +579,27 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     auto* canvasComponent = canvas->AddComponent<ui::Canvas>();
     auto* uiFader = canvas->AddComponent<ui::CanvasGroup>();
     const Staging staging = BuildStaging(config, bundles, locationsFader, charactersFader, uiFader);
-    BuildHud(canvas->transform(), config, player);
-    DialogController* dialog = BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()));
+    GameScene::Screens screens = ScreensSource() ? ScreensSource()(canvas->transform()) : GameScene::Screens{};
+    // The HUD answers to the game controller, which needs the wardrobe: without one the scene has neither.
+    UIGame* hud = BuildHud(canvas->transform(), config, player, !screens.game && screens.wardrobe);
+    if (hud) screens.game = hud;
+    DialogController* dialog =
+        BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()), player, hud);
     GameObject* windows = Area(canvas->transform(), "Windows", {0, 0}, {1, 1});
-    BuildAlert(windows->transform());
-    BuildSetName(windows->transform());
-    BuildChapterDescription(windows->transform());
-    GameController* game = BuildGameController(config, canvas->transform(), player, staging, dialog);
+    UIAlertDialog* alertInfo = BuildAlert(windows->transform(), "AlertDialog", kPanel);
+    UIAlertDialog* alertSuccess = BuildAlert(windows->transform(), "AlertSuccessDialog", {0.12f, 0.4f, 0.2f, 0.9f});
+    UISetNameDialog* setName = BuildSetName(windows->transform());
+    UIChapterDescriptionDialog* description = BuildChapterDescription(windows->transform());
+    GameController* game = BuildGameController(config, screens, player, staging, dialog);
     BuildGraphOwner(config, player, game);
+    if (hud) {
+        hud->alertInfoDialog = alertInfo;
+        hud->alertSuccessDialog = alertSuccess;
+        hud->setNameDialog = setName;
+        hud->chapterDescriptionDialog = description;
+        hud->game = game;
+        BuildHudPopups(canvas->transform(), hud);
+    }
 }
 
 void GameScene::SetChoiceWindows(ChoiceWindowsBuilder builder) { ChoiceWindowsSource() = std::move(builder); }

@@ -17,24 +17,30 @@ public:
     /// The scene's path, as other scenes load it.
     static constexpr const char* kPath = "Scenes/Game";
     static constexpr const char* kName = "Game";
+    /// The scenes the game scene opens: the book lobby as the only scene, settings and shop over it.
+    static constexpr const char* kLobbyScenePath = "Scenes/NodeLobby";
+    static constexpr const char* kSettingsScenePath = "Scenes/Settings";
+    static constexpr const char* kShopScenePath = "Scenes/Shop";
 
-    /// The three choice windows, made under the dialogue windows' parent by whoever provides them.
+    /// Stand-ins for the three choice windows, made under the dialogue windows' parent; without them
+    /// the scene has its own windows (which need its own HUD).
     struct ChoiceWindows {
         ICharacterChoiceDialogWindow* characterChoiceDialog = nullptr;
         IChoiceDialogWindow* authorChoiceDialog = nullptr;
         ICharacterChoiceDialogWindow* thoughtChoiceDialog = nullptr;
     };
     using ChoiceWindowsBuilder = std::function<ChoiceWindows(engine::Transform* dialogs)>;
-    /// Until the choice windows are given, the scene has no dialogue director ("Dialog").
+    /// Without windows the scene has no dialogue director ("Dialog").
     static void SetChoiceWindows(ChoiceWindowsBuilder builder);
 
-    /// The HUD and the story's wardrobe, made under the game canvas by whoever provides them.
+    /// The story's wardrobe, and a stand-in for the HUD when `game` is given, made under the game canvas
+    /// by whoever provides them; with a wardrobe and no `game` the scene has its own HUD.
     struct Screens {
         IUIGame* game = nullptr;
         IWardrobeController* wardrobe = nullptr;
     };
     using ScreensBuilder = std::function<Screens(engine::Transform* canvas)>;
-    /// Until these and the choice windows are given, the scene has no game controller ("Game").
+    /// Until a wardrobe and the choice windows are given, the scene has no game controller ("Game").
     static void SetScreens(ScreensBuilder builder);
 
     /// The render layer of the shown location: only the locations camera draws it.

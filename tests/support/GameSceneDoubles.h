@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the game scene's windows that other screens provide: the three choice windows, the
-// HUD and the story's wardrobe. A choice window is shown while its object is active, keeps what it
+// Stand-ins for the game scene's windows: the three choice windows, the HUD and the story's wardrobe
+// (which no screen provides yet). A choice window is shown while its object is active, keeps what it
 // was asked and hides at once; Choose answers as the player would. Install them before the scene
 // loads (GameSceneDoubles::Install) so that the scene has its dialogue director and game controller.
 #include "engine/GameObject.h"
@@ -44,7 +44,19 @@ struct ChoiceProbe : engine::Component, Talewind::Game::ICharacterChoiceDialogWi
     }
 };
 
-struct HudProbe : engine::Component, Talewind::Game::IUIGame {};
+/// Takes the HUD's calls and shows nothing.
+struct HudProbe : engine::Component, Talewind::Game::IUIGame {
+    void ShowChangeCharacteristic(ui::SpritePtr, int32_t) override {}
+    void ShowChangeSympathy(ui::SpritePtr, int32_t) override {}
+    void ShowAlertInfo(const std::string&, const std::string&) override {}
+    void ShowAlertSuccess(const std::string&, const std::string&) override {}
+    void ShowChapterDescription(const std::string&, const std::string&, std::function<void()> onComplete) override {
+        if (onComplete) onComplete();
+    }
+    void ShowSetNameDialog(const std::string&, std::function<void(const std::string&)>) override {}
+    void HideGameUIs() override {}
+    void ShowGameUIs() override {}
+};
 struct WardrobeProbe : engine::Component, Talewind::Game::IWardrobeController {};
 
 class GameSceneDoubles {
@@ -59,6 +71,14 @@ public:
             auto* hud = engine::GameObject::Create("GameHud", canvas)->AddComponent<HudProbe>();
             auto* wardrobe = engine::GameObject::Create("Wardrobe")->AddComponent<WardrobeProbe>();
             return GameScene::Screens{hud, wardrobe};
+        });
+    }
+    /// The scene's own choice windows and HUD; only the wardrobe is a stand-in.
+    static void InstallWardrobe() {
+        using Talewind::Game::UI::GameScene;
+        GameScene::SetChoiceWindows(nullptr);
+        GameScene::SetScreens([](engine::Transform*) {
+            return GameScene::Screens{nullptr, engine::GameObject::Create("Wardrobe")->AddComponent<WardrobeProbe>()};
         });
     }
     static void Remove() {
