@@ -41,11 +41,7 @@ void LoadBookProgressFlowNode::RegisterPorts() {
         ActAtOnce(output, flow, [this](GameController& game) { game.Load(BookItem()); });
     });
     bookId = AddValueInput<flow::Text>("Book Id", flow::Text(std::string()));
-    AddValueOutput<int32_t>("Current Chapter Index", [this]() -> int32_t {
-        GameController* game = FindGameOrFail();
-        if (!game) return 0;
-        return game->Player()->Books().GetBookInfo(BookItem()).currentChapterIndex;
-    });
+    AddValueOutput<int32_t>("Current Chapter Index", [this] { return StoredCurrentChapterIndex(BookItem()); });
     output = AddFlowOutput("Out");
 }
 

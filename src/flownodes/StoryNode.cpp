@@ -48,6 +48,11 @@ void StoryNode::WarnNotImplemented(const std::string& mode) {
     engine::Debug::LogWarning(fmt::format("{0} not implemented", mode));
 }
 
+int32_t StoryNode::StoredCurrentChapterIndex(const Game::Books::Book::Item& book) {
+    Game::GameController* game = FindGameOrFail();
+    return game ? game->Player()->Books().GetBookInfo(book).currentChapterIndex : 0;
+}
+
 std::string StoryNode::TextOf(const flow::ValueInput<flow::Text>* port) {
     if (!port) return {};
     return port->value().value_or(std::string());

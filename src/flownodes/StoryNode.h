@@ -47,6 +47,8 @@ protected:
         work(*game);
         output->Call(flow);
     }
+    /// The stored current chapter of `book` (its info created when missing); 0 after FindGameOrFail fails.
+    int32_t StoredCurrentChapterIndex(const Game::Books::Book::Item& book);
     /// Logs title + `what` as an error and shows Error.
     void Fail(const std::string& what);
     /// Warns "{0} not implemented" with the mode's name.
