@@ -2,11 +2,13 @@
 
 #include "flow/TypeRegistry.h"
 #include "flow/VariableNodes.h"
+#include "flownodes/BookVariableNodes.h"
 #include "flownodes/FadeNodes.h"
 #include "flownodes/GraphEntryNodes.h"
 #include "flownodes/LocationNodes.h"
 #include "flownodes/ProgressNodes.h"
 #include "flownodes/TextBlockFlowNode.h"
+#include "flownodes/other/LogicNodes.h"
 
 namespace Talewind::NodeEditor::FlowNodes {
 
@@ -49,6 +51,27 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<FadeFlowNode>(registry, "FadeFlowNode");
     Add<FadeInFlowNode>(registry, "FadeInFlowNode");
     Add<FadeOutFlowNode>(registry, "FadeOutFlowNode");
+    // Variables.
+    Add<GetBookBoolVariableFlowNode>(registry, "GetBookBoolVariableFlowNode");
+    Add<GetBookIntVariableFlowNode>(registry, "GetBookIntVariableFlowNode");
+    Add<GetBookFloatVariableFlowNode>(registry, "GetBookFloatVariableFlowNode");
+    Add<GetBookStringVariableFlowNode>(registry, "GetBookStringVariableFlowNode");
+    Add<SetBookBoolVariableFlowNode>(registry, "SetBookBoolVariableFlowNode");
+    Add<SetBookIntVariableFlowNode>(registry, "SetBookIntVariableFlowNode");
+    Add<SetBookFloatVariableFlowNode>(registry, "SetBookFloatVariableFlowNode");
+    Add<SetBookStringVariableFlowNode>(registry, "SetBookStringVariableFlowNode");
+    Add<AddBookIntVariableFlowNode>(registry, "AddBookIntVariableFlowNode");
+    Add<AddBookFloatVariableFlowNode>(registry, "AddBookFloatVariableFlowNode");
+    Add<GetBookCurrentChapterIndexFlowNode>(registry, "GetBookCurrentChapterIndexFlowNode");
+    Add<GetCurrentBookItemIdFlowNode>(registry, "GetCurrentBookItemIdFlowNode");
+    // Logic.
+    Add<Other::AndFlowFlowNode>(registry, "Other.AndFlowFlowNode");
+    Add<Other::OrFlowFlowNode>(registry, "Other.OrFlowFlowNode");
+    Add<Other::XorFlowFlowNode>(registry, "Other.XorFlowFlowNode");
+    Add<Other::AndFlowNode>(registry, "Other.AndFlowNode");
+    Add<Other::OrFlowNode>(registry, "Other.OrFlowNode");
+    Add<Other::XorFlowNode>(registry, "Other.XorFlowNode");
+    Add<Other::SwitchStringFlowNode>(registry, "Other.SwitchStringFlowNode");
 }
 
 const flow::NodeRegistry& FlowNodeRegistry() {
