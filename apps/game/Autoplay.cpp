@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 
+#include "app/StartupNotices.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -86,6 +87,13 @@ bool Autoplay::Act() {
     }
     _atChapterEnd = false;
     const std::vector<std::pair<const char*, std::function<bool()>>> steps = {
+        {"Ready on the first launch's notice",
+         [] {
+             auto* notice = Find<UIPopupSkipChapterWarning>();
+             if (!notice || !Shown(notice->viewRoot)) return false;
+             notice->OnReadyClick();
+             return true;
+         }},
         {"continue after the chapter download",
          [] {
              auto* loading = Find<UIChapterLoading>();
