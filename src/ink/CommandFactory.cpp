@@ -9,6 +9,7 @@
 #include "ink/commands/DialogueCommands.h"
 #include "ink/commands/EffectCommands.h"
 #include "ink/commands/ItemCommands.h"
+#include "ink/commands/PhoneCommands.h"
 #include "ink/commands/SoundCommands.h"
 #include "ink/commands/StageCommands.h"
 #include "ink/commands/WardrobeCommands.h"
@@ -183,6 +184,9 @@ const std::unordered_map<CommandType, Creator>& Classes() {
         {CommandType::GIVE_ITEM, &Make<CmdGiveItem>},
         {CommandType::SHOW_ITEM, &Make<CmdShowItem>},
         {CommandType::SHOW_GRAPHIC_CHOICES, &Make<CmdShowGraphicChoices>},
+        {CommandType::SHOW_PHONE, &Make<CmdShowPhone>},
+        {CommandType::HIDE_PHONE, &Make<CmdHidePhone>},
+        {CommandType::SEND_IMAGE_TO_CHAT, &Make<CmdSendImageToChat>},
     };
     return classes;
 }

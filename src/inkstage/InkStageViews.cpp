@@ -14,6 +14,7 @@
 #include "inkstage/UIItemPopups.h"
 #include "inkstage/UITarotChoices.h"
 #include "inkstage/UITarotItem.h"
+#include "inkstage/UIPhone.h"
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialoguePanel.h"
@@ -22,6 +23,8 @@
 #include "ui/Camera.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
+#include "ui/Mask.h"
+#include "ui/ScrollRect.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Typewriter.h"
 
@@ -452,6 +455,171 @@ void BuildChapterLoading(GameObject& root, const nlohmann::json&) {
     view->gameObject()->SetActive(false);
 }
 
+// ---- Phone chat ---------------------------------------------------------------------------------
+
+namespace phone {
+const Color Frame{0.08f, 0.08f, 0.11f, 1};
+const Color Screen{0.92f, 0.93f, 0.96f, 1};
+const Color Header{0.22f, 0.27f, 0.5f, 1};
+const Color Outgoing{0.3f, 0.45f, 0.86f, 1};
+const Color Backdrop{0.04f, 0.03f, 0.07f, 0.6f};
+constexpr float kBodyWidth = 1160;
+constexpr float kBodyHeight = 2000;
+constexpr float kBodyScale = 0.86f;
+constexpr float kHeaderHeight = 210;
+constexpr float kAnswersHeight = 440;
+constexpr float kWrapWidth = 760;
+constexpr float kPictureHeight = 520;
+} // namespace phone
+
+void BuildMessage(GameObject& root, const nlohmann::json& data) {
+    const bool inbox = data.value("side", "in") != "out";
+    ui::RectTransform* row = ui::EnsureRect(&root);
+    row->SetSizeDelta({1000, 100});
+    auto* message = root.AddComponent<UIMessage>();
+    const Vector2 corner{inbox ? 0.0f : 1.0f, 1};
+    ui::RectTransform* bubble = Rect(row, "Bubble", corner, corner, corner, {inbox ? 16.0f : -16.0f, 0}, {200, 100});
+    Panel(bubble, inbox ? palette::Light : phone::Outgoing);
+    auto* stack = bubble->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+    stack->padding = {24, 24, 18, 18};
+    stack->spacing = 12;
+    stack->childForceExpandWidth = false;
+    stack->childForceExpandHeight = false;
+    auto* fitter = bubble->gameObject()->AddComponent<ui::ContentSizeFitter>();
+    fitter->SetHorizontalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    message->sizeFitter = fitter;
+
+    ui::RectTransform* picture = Rect(bubble, "Picture", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {600, phone::kPictureHeight});
+    ui::Image* image = Panel(picture, Color{1, 1, 1, 1}, false);
+    image->preserveAspect = true;
+    image->raycastTarget = true;
+    auto* pictureSize = picture->gameObject()->AddComponent<ui::LayoutElement>();
+    pictureSize->SetMinHeight(phone::kPictureHeight);
+    pictureSize->SetPreferredHeight(phone::kPictureHeight);
+    auto* tap = picture->gameObject()->AddComponent<ui::Button>();
+    tap->targetGraphic = image;
+    message->image = image;
+    message->imageBtn = tap;
+    picture->gameObject()->SetActive(false);
+
+    ui::RectTransform* label = Rect(bubble, "Text", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 50});
+    message->message = Label(label, 40, inbox ? palette::Ink : palette::Light);
+    message->rectTransform = label;
+    auto* wrap = label->gameObject()->AddComponent<ui::LayoutElement>();
+    wrap->SetMinWidth(phone::kWrapWidth);
+    wrap->SetEnabled(false);
+    message->layoutElement = wrap;
+}
+
+void BuildPhone(GameObject& root, const nlohmann::json&) {
+    ui::RectTransform* area = FullArea(root);
+    auto* chat = root.AddComponent<UIPhone>();
+    auto* tweens = root.AddComponent<UIPhoneTweens>();
+    chat->tweensComponent = tweens;
+    auto hold = [chat](std::shared_ptr<GameObject> made) {
+        chat->templates.push_back(made);
+        return made.get();
+    };
+    chat->messageInPrefab = hold(MakeTemplate("UIMessage", "MessageIn", {{"side", "in"}}))->GetComponent<UIMessage>();
+    chat->messageOutPrefab = hold(MakeTemplate("UIMessage", "MessageOut", {{"side", "out"}}))->GetComponent<UIMessage>();
+    chat->responceBtnPrefab = hold(MakeTemplate("ResponceButton", "ResponceButton"))->GetComponent<ResponceButton>();
+
+    ui::RectTransform* view = Stretch(area, "View");
+    chat->viewRoot = view->gameObject();
+    ui::RectTransform* back = Stretch(view, "Back");
+    Panel(back, phone::Backdrop, false)->raycastTarget = true;
+    back->GetComponent<ui::Image>()->material = ui::Material::Create("Custom/Blur");
+    tweens->back = back->gameObject();
+
+    ui::RectTransform* body = Rect(view, "Phone", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                   {phone::kBodyWidth, phone::kBodyHeight});
+    body->localScale = {phone::kBodyScale, phone::kBodyScale, 1};
+    Panel(body, phone::Frame);
+    tweens->phoneTransform = body;
+    tweens->phoneCanvasGroup = body->gameObject()->AddComponent<ui::CanvasGroup>();
+    tweens->startScale = 0.6f;
+    tweens->startPos = {0, -500};
+    tweens->targetBlurAmount = 3;
+    auto action = [](float duration, float delay, tween::Ease ease) {
+        UIPhoneTweens::TweenAction made;
+        made.Duration = duration;
+        made.Delay = delay;
+        made.Ease = ease;
+        return made;
+    };
+    tweens->blurIn = tweens->blurOut = action(0.4f, 0, tween::Ease::OutQuad);
+    tweens->moveIn = tweens->scaleIn = action(0.4f, 0, tween::Ease::OutBack);
+    tweens->fadeIn = action(0.25f, 0, tween::Ease::OutQuad);
+    tweens->moveOut = tweens->scaleOut = action(0.35f, 0, tween::Ease::InQuad);
+    tweens->fadeOut = action(0.3f, 0.05f, tween::Ease::InQuad);
+
+    ui::RectTransform* screen = Stretch(body, "Screen", 28);
+    Panel(screen, phone::Screen);
+
+    ui::RectTransform* header = Rect(screen, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, phone::kHeaderHeight});
+    Panel(header, phone::Header);
+    ui::RectTransform* frame = Rect(header, "Portrait", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {150, 150});
+    Panel(frame, palette::Light);
+    ui::Image* portrait = Panel(Stretch(frame, "Icon", 8), Color{1, 1, 1, 1}, false);
+    portrait->preserveAspect = true;
+    chat->icon = portrait;
+    chat->nameTxt = Label(Rect(header, "Name", {0, 0}, {1, 1}, {0, 0.5f}, {210, 0}, {-560, 0}), 56, palette::Light,
+                          ui::TextAnchor::MiddleLeft);
+    chat->nameTxt->SetFontStyle(ui::FontStyle::Bold);
+    ui::RectTransform* crystals = Rect(header, "Crystals", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-230, 0}, {200, 90});
+    Panel(crystals, palette::Dim);
+    Label(Rect(crystals, "Mark", {0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {50, 0}), 44, palette::Crystal,
+          ui::TextAnchor::MiddleCenter)->SetText("◆");
+    ui::Text* count = Label(Rect(crystals, "Count", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-70, 0}), 44, palette::Light,
+                            ui::TextAnchor::MiddleCenter);
+    chat->crystalCountItem = count->gameObject()->AddComponent<UIInfoPanelCrystalsCount>();
+    ui::Button* shop = TextButton(Rect(crystals, "Shop", {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {80, 80}), "+", 52, palette::Crystal);
+    chat->shopButton = shop->gameObject()->AddComponent<UIInfoPanelShopButton>();
+    chat->menuButton = TextButton(Rect(header, "Menu", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {90, 90}), "≡", 52, palette::Dim);
+
+    ui::RectTransform* list = Rect(screen, "Messages", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (phone::kAnswersHeight - phone::kHeaderHeight) / 2},
+                                   {0, -(phone::kHeaderHeight + phone::kAnswersHeight)});
+    // The list is flipped, and its content flipped back: the newest message, last in the layout, is at
+    // the bottom of the screen and at the list's far end, where a vertical position of 1 scrolls. The
+    // content hangs from that end, so a growing chat keeps its newest message in view.
+    list->localScale = {1, -1, 1};
+    Panel(list, Color{0, 0, 0, 0}, false)->raycastTarget = true;
+    list->gameObject()->AddComponent<ui::RectMask2D>();
+    auto* scroller = list->gameObject()->AddComponent<ui::ScrollRect>();
+    scroller->movementType = ui::ScrollRect::MovementType::Clamped;
+    ui::RectTransform* content = Rect(list, "Content", {0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 0});
+    content->localScale = {1, -1, 1};
+    auto* column = content->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+    column->padding = {12, 12, 24, 24};
+    column->spacing = 18;
+    column->childForceExpandHeight = false;
+    content->gameObject()->AddComponent<ui::ContentSizeFitter>()->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    scroller->content = content;
+    chat->scroll = scroller;
+    chat->messagesParent = content;
+
+    ui::RectTransform* tapArea = Rect(screen, "Continue", {0, 0}, {1, 1}, {0.5f, 0.5f}, list->anchoredPosition(), list->sizeDelta());
+    Panel(tapArea, Color{0, 0, 0, 0}, false)->raycastTarget = true;
+    chat->continueBtn = tapArea->gameObject()->AddComponent<ui::EventTrigger>();
+    tapArea->gameObject()->SetActive(false);
+
+    ui::RectTransform* answers = Rect(screen, "Answers", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, phone::kAnswersHeight});
+    auto* answerStack = answers->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+    answerStack->padding = {40, 40, 24, 30};
+    answerStack->spacing = 16;
+    answerStack->childAlignment = ui::TextAnchor::LowerCenter;
+    answerStack->childForceExpandHeight = false;
+    chat->responceContainer = answerStack;
+
+    ui::RectTransform* alert = Rect(screen, "Alert", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -phone::kHeaderHeight - 30}, {900, 110});
+    Panel(alert, palette::Dim);
+    chat->alertPanel = alert->gameObject()->AddComponent<ui::CanvasGroup>();
+    chat->alertText = Label(Stretch(alert, "Text", 16), 38, palette::Light, ui::TextAnchor::MiddleCenter);
+    alert->gameObject()->SetActive(false);
+    view->gameObject()->SetActive(false);
+}
+
 // ---- Item popups --------------------------------------------------------------------------------
 
 /// The dimming backdrop over the whole canvas (it takes the taps) and the popup's card on it.
@@ -693,6 +861,8 @@ void RegisterAll() {
     Builders()["UIDialogueBubble"] = BuildBubble;
     Builders()["ResponceButton"] = BuildAnswer;
     Builders()["UIDialoguePanel"] = BuildPanel;
+    Builders()["UIMessage"] = BuildMessage;
+    Builders()["UIPhone"] = BuildPhone;
     Builders()["UiBookParameter"] = BuildParameter;
     Builders()["UICharacteristicPanel"] = BuildCharacteristicPanel;
     Builders()["UIGameplay"] = BuildGameplay;

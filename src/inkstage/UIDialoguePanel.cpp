@@ -1,10 +1,9 @@
 #include "inkstage/UIDialoguePanel.h"
 
-#include "app/GlobalSignals.h"
 #include "engine/Debug.h"
 #include "ink/BookController.h"
 #include "ink/DialogueResponseItem.h"
-#include "menus/MAnalytics.h"
+#include "inkstage/DialogueScreens.h"
 #include "tweenui/UiTweens.h"
 
 namespace Quorvane::Talewind {
@@ -15,8 +14,6 @@ constexpr float kButtonHideStep = 0.05f;
 constexpr float kButtonHideTail = 0.3f;
 constexpr float kTimerStep = 0.1f;
 constexpr float kShowSettle = 1.0f;
-constexpr float kAlertFade = 0.5f;
-constexpr float kAlertStay = 2.0f;
 
 } // namespace
 
@@ -202,12 +199,7 @@ void UIDialoguePanel::AddChoiceNow(const std::string& text, int32_t idx, int32_t
 
 void UIDialoguePanel::OnAnswer(const std::string& text, int32_t index, int32_t price) {
     if (_profile->CrystalsCount() < price) {
-        _signalBus->Fire(ShowShopSignal{});
-        _signalBus->Fire(Analytics::MAnalytics::SendEventSignal{
-            Analytics::MAnalytics::EventType::EnterShop,
-            std::vector<std::pair<std::string, std::string>>{{"Book", std::to_string(_bookProfile->bookID)},
-                                                             {"Chapter", std::to_string(_bookProfile->chapter + 1)},
-                                                             {"Place", "Game"}}});
+        DialogueScreens::SendToShop(*_signalBus, *_bookProfile, "Game");
         return;
     }
     for (auto& ref : _responces) {
@@ -323,19 +315,7 @@ engine::Task<void> UIDialoguePanel::ShowRoutine() {
 }
 
 void UIDialoguePanel::ShowAlert(const std::string& text) {
-    ui::CanvasGroup* panel = alertPanel.Get();
-    if (ui::Text* label = alertText.Get()) label->SetText(text);
-    if (!panel) return;
-    panel->gameObject()->SetActive(true);
-    panel->alpha = 0;
-    engine::ObjectRef<ui::CanvasGroup> ref(panel);
-    tween::DOFade(panel, 1, kAlertFade).SetEase(tween::Ease::OutQuad).OnComplete([ref] {
-        ui::CanvasGroup* group = ref.Get();
-        if (!group) return;
-        tween::DOFade(group, 0, kAlertFade).SetDelay(kAlertStay).SetEase(tween::Ease::OutQuad).OnComplete([ref] {
-            if (ui::CanvasGroup* g = ref.Get()) g->gameObject()->SetActive(false);
-        });
-    });
+    DialogueScreens::ShowAlert(alertPanel.Get(), alertText.Get(), text);
 }
 
 void UIDialoguePanel::SetContinueActive(bool value) {

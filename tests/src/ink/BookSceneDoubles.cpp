@@ -85,6 +85,9 @@ BookSceneDoubles::BookSceneDoubles(bool bindRunner) {
     container.Bind<CBookItemsCotainer>().FromInstance(static_cast<CBookItemsCotainer*>(bookItems));
     container.Bind<ItemsController::IContract>().FromInstance(static_cast<ItemsController::IContract*>(itemsController.get()));
     container.Bind<IMemoryItemsSaver>().FromInstance(static_cast<IMemoryItemsSaver*>(&memoryItems));
+    container.Bind<IInfoPanel>().FromInstance(static_cast<IInfoPanel*>(&infoPanel));
+    container.Bind<ISettingMenu>().FromInstance(static_cast<ISettingMenu*>(&settingMenu));
+    container.Bind<UIPhone>().FromMethod([this] { return PhoneChat(); });
     BuildStage();
     if (bindRunner) container.Bind<BookController::IContract>().FromInstance(static_cast<BookController::IContract*>(&runner));
 }
@@ -118,8 +121,19 @@ void BookSceneDoubles::BuildStage() {
 }
 
 BookSceneDoubles::~BookSceneDoubles() {
+    // The phone reads the scene's services every frame: it goes with them.
+    if (_phoneChat) engine::Object::DestroyImmediate(_phoneChat->gameObject());
     container.Dispose();
     if (itemsController) itemsController->Dispose();
+}
+
+UIPhone* BookSceneDoubles::PhoneChat() {
+    if (_phoneChat) return _phoneChat;
+    engine::GameObject* root = InkStageViews::Build("UIPhone", nullptr);
+    _phoneChat = root->GetComponent<UIPhone>();
+    container.Inject(_phoneChat);
+    root->SetActive(true);
+    return _phoneChat;
 }
 
 CommandFactory::CommandPtr BookSceneDoubles::Make(const std::string& name, std::vector<std::string> parameters,

@@ -15,6 +15,7 @@
 #include "ink/ItemsController.h"
 #include "ink/host/IBookProfileSaver.h"
 #include "ink/host/IMemoryItemsSaver.h"
+#include "ink/host/ISettingMenu.h"
 #include "ink/library/LibBook.h"
 #include "ink/library/LibraryManager.h"
 #include "inkstage/CharactersController.h"
@@ -25,7 +26,9 @@
 #include "inkstage/ScreenFX.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIDialogueCutscene.h"
+#include "inkstage/UIPhone.h"
 #include "menus/MAnalytics.h"
+#include "menus/UIInfoPanel.h"
 #include "support/EngineTest.h"
 
 #include <memory>
@@ -123,6 +126,23 @@ public:
     std::vector<std::string> items;
 };
 
+/// The host's top bar; records each layout call.
+class InfoPanelDouble : public IInfoPanel {
+public:
+    void ShowLayout() override { calls.push_back("ShowLayout"); }
+    void HideLayout() override { calls.push_back("HideLayout"); }
+    void SetGameLayout() override { calls.push_back("SetGameLayout"); }
+    void SetPhoneLayout() override { calls.push_back("SetPhoneLayout"); }
+    void SetMenuLayout() override { calls.push_back("SetMenuLayout"); }
+    std::vector<std::string> calls;
+};
+
+class SettingMenuDouble : public ISettingMenu {
+public:
+    void Open() override { ++opened; }
+    int opened = 0;
+};
+
 /// The dressing room without a screen; records the figures the stage hands it.
 class DressingRoomDouble : public DressingRoomController {
 public:
@@ -147,6 +167,10 @@ public:
     virtual ~BookSceneDoubles();
     BookSceneDoubles(const BookSceneDoubles&) = delete;
     BookSceneDoubles& operator=(const BookSceneDoubles&) = delete;
+
+    /// The real phone chat in its registered layout, made and injected through the container when first
+    /// asked for (the wallet must be bound by then).
+    UIPhone* PhoneChat();
 
     CommandFactory::CommandPtr Make(const std::string& name, std::vector<std::string> parameters = {},
                                     float time = -1);
@@ -194,12 +218,16 @@ public:
     MemoryItemsDouble memoryItems;
     /// What the popups were asked to show: "Give(title|description|sprite)", "Show(title|description|seconds|sprite)".
     std::vector<std::string> itemPopups;
+    /// The host's top bar and settings window the phone uses.
+    InfoPanelDouble infoPanel;
+    SettingMenuDouble settingMenu;
     /// What the characteristic panel was told, as text.
     std::vector<std::string> characteristicCalls;
 
 private:
     void BuildStage();
 
+    UIPhone* _phoneChat = nullptr;
     DialogueFactory::Screens _dialogueScreens;
     ChoicesFactory::Screens _choicesScreens;
     rx::CompositeDisposable _subscriptions;

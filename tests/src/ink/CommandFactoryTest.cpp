@@ -96,8 +96,7 @@ const TableRow kTable[] = {
 
 // The tag names whose command class is not in the game yet: they make a CmdUnknown after the
 // no-implementation error. A name leaves this list when its class lands.
-const std::set<std::string_view> kClassesToCome = {
-    "ShowPhone", "HidePhone", "SendImageToChat"};
+const std::set<std::string_view> kClassesToCome = {};
 
 std::string ClassOf(const CommandFactory::ICommand& command) {
     std::string name = di::TypeName(typeid(command));

@@ -29,6 +29,7 @@ protected:
         ExpectLogged(" : unable to load ");
         ExpectLogged("[CharacterController] Not found character ");
         ExpectLogged("[CmdGiveItem] Not found atlas for memory item ");
+        ExpectLogged("[UIPhone] Not found atlas for memory items");
         // Chapter 2 played from its start: the outfit chapter 1 saves is not in this profile.
         ExpectLogged("$[DressingRoom] : no equipment with name $harbour was saved");
     }
@@ -51,7 +52,9 @@ protected:
         scene->Start();
         Step(60);
         size_t names = 0;
-        size_t seen = scene->panel.calls.size();
+        // Lines go to the story panel or, while the story is in phone mode, to the phone.
+        auto shownCount = [this] { return scene->panel.calls.size() + scene->phone.calls.size(); };
+        size_t seen = shownCount();
         size_t popups = 0;
         size_t cards = 0;
         bool titleTapped = false;
@@ -60,7 +63,7 @@ protected:
             return TitleShown() && !titleTapped;
         };
         auto nothingNew = [&] {
-            return scene->panel.calls.size() == seen && scene->nameEntries.size() == names &&
+            return shownCount() == seen && scene->nameEntries.size() == names &&
                    scene->itemPopups.size() == popups && scene->tarot.calls.size() == cards && !titleWaits() &&
                    scene->resumeMenu->opened.empty();
         };
@@ -69,7 +72,7 @@ protected:
             // chapter's title card, an item popup or the cards.
             for (int frame = 0; frame < 600 && nothingNew(); ++frame) Step(1);
             Step(30);
-            seen = scene->panel.calls.size();
+            seen = shownCount();
             const bool cardsShown = scene->tarot.calls.size() > cards && scene->tarot.calls.back() == "Show";
             cards = scene->tarot.calls.size();
             if (titleWaits()) {
@@ -97,7 +100,14 @@ protected:
         return !scene->resumeMenu->opened.empty();
     }
 
-    std::vector<std::string> Shown() const { return scene->PanelCalls("ShowText"); }
+    /// The lines shown on the story panel, then those shown on the phone.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> shown = scene->PanelCalls("ShowText");
+        for (const std::string& call : scene->phone.calls) {
+            if (call.rfind("ShowText", 0) == 0) shown.push_back(call);
+        }
+        return shown;
+    }
     bool TitleShown() const { return scene->gameplay->startTitle->gameObject()->activeSelf(); }
 
     LibraryData library;
@@ -109,7 +119,8 @@ bool IsMissingArt(const std::string& message) {
     return message.rfind("[Locations] : unable to load ", 0) == 0 || message.rfind("[Characters] : unable to load ", 0) == 0 ||
            message.rfind("[CharacterController] Not found character ", 0) == 0 ||
            message.rfind("[Cutscenes] : unable to load cutscene ", 0) == 0 ||
-           message.rfind("[CmdGiveItem] Not found atlas for memory item ", 0) == 0;
+           message.rfind("[CmdGiveItem] Not found atlas for memory item ", 0) == 0 ||
+           message == "[UIPhone] Not found atlas for memory items";
 }
 
 TEST_F(SampleBookPlay, EveryChapterPlaysToItsEndInBothLanguagesWithOnlyTheExpectedErrors) {
