@@ -3,6 +3,7 @@
 #include "flow/TypeRegistry.h"
 #include "flow/VariableNodes.h"
 #include "flownodes/BookVariableNodes.h"
+#include "flownodes/DressNodes.h"
 #include "flownodes/FadeNodes.h"
 #include "flownodes/GraphEntryNodes.h"
 #include "flownodes/LocationNodes.h"
@@ -64,6 +65,13 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<AddBookFloatVariableFlowNode>(registry, "AddBookFloatVariableFlowNode");
     Add<GetBookCurrentChapterIndexFlowNode>(registry, "GetBookCurrentChapterIndexFlowNode");
     Add<GetCurrentBookItemIdFlowNode>(registry, "GetCurrentBookItemIdFlowNode");
+    // Dresses.
+    Add<SetBookCharacterDressFlowNode>(registry, "SetBookCharacterDressFlowNode");
+    Add<WearBookCharacterDressFlowNode>(registry, "WearBookCharacterDressFlowNode");
+    Add<TakeoffBookCharacterDressFlowNode>(registry, "TakeoffBookCharacterDressFlowNode");
+    Add<ClearBookCharacterLayerFlowNode>(registry, "ClearBookCharacterLayerFlowNode");
+    Add<SaveBookCharacterDressesFlowNode>(registry, "SaveBookCharacterDressesFlowNode");
+    Add<SetBookCharacterDressesFlowNode>(registry, "SetBookCharacterDressesFlowNode");
     // Logic.
     Add<Other::AndFlowFlowNode>(registry, "Other.AndFlowFlowNode");
     Add<Other::OrFlowFlowNode>(registry, "Other.OrFlowFlowNode");
