@@ -7,6 +7,7 @@
 #include "flownodes/FadeNodes.h"
 #include "flownodes/GraphEntryNodes.h"
 #include "flownodes/LocationNodes.h"
+#include "flownodes/MusicNodes.h"
 #include "flownodes/ProgressNodes.h"
 #include "flownodes/TextBlockFlowNode.h"
 #include "flownodes/other/LogicNodes.h"
@@ -52,6 +53,10 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<FadeFlowNode>(registry, "FadeFlowNode");
     Add<FadeInFlowNode>(registry, "FadeInFlowNode");
     Add<FadeOutFlowNode>(registry, "FadeOutFlowNode");
+    Add<PlayMusicFlowNode>(registry, "PlayMusicFlowNode");
+    Add<PauseMusicFlowNode>(registry, "PauseMusicFlowNode");
+    Add<PlaySoundFlowNode>(registry, "PlaySoundFlowNode");
+    Add<VibrateFlowNode>(registry, "VibrateFlowNode");
     // Variables.
     Add<GetBookBoolVariableFlowNode>(registry, "GetBookBoolVariableFlowNode");
     Add<GetBookIntVariableFlowNode>(registry, "GetBookIntVariableFlowNode");
