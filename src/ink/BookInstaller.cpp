@@ -39,6 +39,7 @@
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
+#include "inkstage/UIPhone.h"
 #include "inkstage/UITarotChoices.h"
 #include "menus/MAnalytics.h"
 #include "menus/SettingsController.h"
@@ -182,6 +183,7 @@ void BookInstaller::InitInfoPanel() {
 void BookInstaller::InstallSceneBindings() {
     Container.Bind<UIDialoguePanel>().FromComponentInHierarchy().AsSingle();
     Container.Bind<UITarotChoices>().FromComponentInHierarchy().AsSingle();
+    Container.Bind<UIPhone>().FromComponentInHierarchy().AsSingle();
     Container.Bind<LocationsController>().FromComponentInHierarchy().AsSingle();
     Container.Bind<CCutscenePlayer>().To<MCutscenePlayer>().FromComponentInHierarchy().AsCached();
     Container.Bind<UIDialogueCutscene>().FromComponentInHierarchy().AsSingle();
@@ -226,6 +228,12 @@ void BookInstaller::InstallScreenTables() {
     });
     choices->Set(ChoicesFactory::ChoicesType::Tarot, [](di::DiContainer& c) {
         return static_cast<ChoicesFactory::IChoices*>(c.Resolve<UITarotChoices>());
+    });
+    dialogues->Set(DialogueFactory::DialogueType::Phone, [](di::DiContainer& c) {
+        return static_cast<DialogueFactory::IDialoguePanel*>(c.Resolve<UIPhone>());
+    });
+    choices->Set(ChoicesFactory::ChoicesType::Phone, [](di::DiContainer& c) {
+        return static_cast<ChoicesFactory::IChoices*>(c.Resolve<UIPhone>());
     });
     Container.Bind<DialogueFactory::Screens>().FromInstance(dialogues);
     Container.Bind<ChoicesFactory::Screens>().FromInstance(choices);

@@ -16,6 +16,7 @@
 #include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
+#include "inkstage/UIPhone.h"
 #include "inkstage/UITarotChoices.h"
 #include "menus/MAnalytics.h"
 #include "menus/UIInfoPanel.h"
@@ -160,6 +161,9 @@ TEST_F(BookInstallerTest, ThePanelFactoriesFindEachKindsScreenInTheScene) {
     EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Cutscene), static_cast<DialogueFactory::IDialoguePanel*>(cutscene));
     EXPECT_EQ(published->Resolve<DialogueFactory::IDialoguePanel>(), static_cast<DialogueFactory::IDialoguePanel*>(cutscene));
     EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Simple), static_cast<DialogueFactory::IDialoguePanel*>(panel));
+    auto* phone = engine::FindObjectOfType<UIPhone>(true);
+    ASSERT_NE(phone, nullptr);
+    EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Phone), static_cast<DialogueFactory::IDialoguePanel*>(phone));
 
     auto* choices = published->Resolve<ChoicesFactory::Contract>();
     auto* tarot = engine::FindObjectOfType<UITarotChoices>(true);
@@ -168,6 +172,7 @@ TEST_F(BookInstallerTest, ThePanelFactoriesFindEachKindsScreenInTheScene) {
     EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Tarot), static_cast<ChoicesFactory::IChoices*>(tarot));
     EXPECT_EQ(published->Resolve<ChoicesFactory::IChoices>(), static_cast<ChoicesFactory::IChoices*>(tarot));
     EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Simple), static_cast<ChoicesFactory::IChoices*>(panel));
+    EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Phone), static_cast<ChoicesFactory::IChoices*>(phone));
 }
 
 TEST_F(BookInstallerTest, TheSceneShellAppliesTheVolumesThenFollowsTheLauncher) {
@@ -287,6 +292,11 @@ public:
     void Hide(bool) override {}
 };
 
+class ProjectSettings : public ISettingMenu {
+public:
+    void Open() override {}
+};
+
 class ProjectPanel : public UIInfoPanel {
 public:
     void ShowLayout() override {}
@@ -308,6 +318,7 @@ public:
         Container.Bind<UIInfoPanel>().FromInstance(static_cast<UIInfoPanel*>(panel));
         Container.Bind<ISoundController>().FromInstance(static_cast<ISoundController*>(&sound));
         Container.Bind<IDialogueUIProvider>().FromInstance(static_cast<IDialogueUIProvider*>(&popup));
+        Container.Bind<ISettingMenu>().FromInstance(static_cast<ISettingMenu*>(&settingsWindow));
     }
 
     ProfileHeld network;
@@ -320,6 +331,7 @@ public:
     ProjectPanel* panel = nullptr;
     SoundDouble sound;
     NoPopup popup;
+    ProjectSettings settingsWindow;
 };
 
 class BookInstallerUnderTheStateMachineTest : public BookInstallerTest {
@@ -358,7 +370,7 @@ TEST_F(BookInstallerUnderTheStateMachineTest, TheProjectServicesAreTheHostAtEver
     EXPECT_EQ(published->Resolve<IBookProfileSaver>(), static_cast<IBookProfileSaver*>(&profile));
     EXPECT_EQ(published->Resolve<IMemoryItemsSaver>(), static_cast<IMemoryItemsSaver*>(&profile));
     EXPECT_EQ(published->Resolve<IInfoPanel>(), static_cast<IInfoPanel*>(services->panel));
-    EXPECT_EQ(published->Resolve<ISettingMenu>(), nullptr) << "no settings window in this project";
+    EXPECT_EQ(published->Resolve<ISettingMenu>(), static_cast<ISettingMenu*>(&services->settingsWindow));
     EXPECT_EQ(published->Resolve<ISoundController>(), static_cast<ISoundController*>(&services->sound));
     EXPECT_EQ(*published->Resolve<engine::SystemLanguage>(), engine::SystemLanguage::English);
     EXPECT_EQ(published->Resolve<LibBook>(), services->library.GetBookByID(7));

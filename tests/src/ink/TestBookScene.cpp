@@ -91,7 +91,7 @@ void Build(const std::shared_ptr<::Talewind::Configs::ConfigData>& config) {
     out.canvases = Area(canvas->transform(), "Canvases");
     std::vector<GameObject*> screens;
     for (const char* name : {"UIDialoguePanel", "UICharacteristicPanel", "UIGameplay", "UIChangeName",
-                             "UIDialogueGiveItem", "UIDialogueShowItem", "UIDialogueCutscene", "UITarotChoices"}) {
+                             "UIDialogueGiveItem", "UIDialogueShowItem", "UIDialogueCutscene", "UITarotChoices", "UIPhone"}) {
         screens.push_back(InkStageViews::Build(name, out.canvases->transform()));
     }
     GameObject* loading = InkStageViews::Build("UIChapterLoading", canvas->transform());
