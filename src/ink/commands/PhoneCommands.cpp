@@ -20,10 +20,11 @@ void CmdShowPhone::Setup(DialogueFactory::IDialoguePanel& panel, DialogueFactory
 void CmdShowPhone::Run() {
     std::string character;
     if (!ReadText(0, character)) return;
+    // A scene without the phone fails here, before the story panel is put away.
+    UIPhone* phone = _phone.Value();
     _panel->Hide();
     _choicesFactory->Create(ChoicesType::Phone);
     if (DialogueFactory::IDialoguePanel* phonePanel = _dialogueFactory->Create(DialogueType::Phone)) _panel = phonePanel;
-    UIPhone* phone = _phone.Value();
     phone->Init(character);
     _bookProfile->isPhone = true;
     _bookProfile->phoneCharacter = character;

@@ -40,6 +40,16 @@ TEST_F(PhoneCommandsTest, ShowPhoneOpensTheChatMakesThePhoneCurrentAndCompletesA
     EXPECT_EQ(*completed, 1);
 }
 
+TEST_F(PhoneCommandsTest, ShowPhoneInASceneWithoutThePhoneFailsBeforeItChangesAnything) {
+    scene->container.Unbind<UIPhone>();
+    auto command = scene->Make("ShowPhone", {"Leo"});
+    EXPECT_THROW(command->Run(), di::ResolveException);
+    EXPECT_EQ(runnerScene->panel.calls, Texts{}) << "the story panel stays";
+    EXPECT_EQ(scene->container.Resolve<DialogueFactory::IDialoguePanel>(),
+              static_cast<DialogueFactory::IDialoguePanel*>(&runnerScene->panel));
+    EXPECT_FALSE(scene->profile.isPhone);
+}
+
 TEST_F(PhoneCommandsTest, HidePhoneSavesAtOnceCompletesAfterAThirdOfASecondThenShowsThePanel) {
     Run(scene->Make("ShowPhone", {"Leo"}));
     Seconds(1);
