@@ -5,6 +5,7 @@
 #include "flownodes/BookVariableNodes.h"
 #include "flownodes/DressNodes.h"
 #include "flownodes/FadeNodes.h"
+#include "flownodes/ChoiceBlockFlowNode.h"
 #include "flownodes/GraphEntryNodes.h"
 #include "flownodes/LocationNodes.h"
 #include "flownodes/MusicNodes.h"
@@ -38,6 +39,7 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<JumpToTextBlockFlowNode>(registry, "JumpToTextBlockFlowNode");
     // Blocks.
     Add<TextBlockFlowNode>(registry, "TextBlockFlowNode");
+    Add<ChoiceBlockFlowNode>(registry, "ChoiceBlockFlowNode");
     // Progress.
     Add<SaveBookProgressFlowNode>(registry, "SaveBookProgressFlowNode");
     Add<JumpToSaveBookProgressFlowNode>(registry, "JumpToSaveBookProgressFlowNode");

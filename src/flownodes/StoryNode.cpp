@@ -2,7 +2,11 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "flow/NodeSettings.h"
+#include "flownodes/FlowValues.h"
 #include "flownodes/GraphExtension.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -99,6 +103,18 @@ std::string BlockStoryNode::description() const {
     const BlockTextLookup& lookup = GetBlockTextLookup();
     if (!lookup) return {};
     return lookup(BookItem(), ChapterIndex(), BlockItem(), Localization::Language::Russian);
+}
+
+void BlockStoryNode::ReadLineSettings(const flow::NodeSettings& settings, Game::GameController::DialogMode& mode,
+                                      Game::Characters::CharacterItem& characterItem, std::string& emotion,
+                                      int32_t& valueCount) {
+    settings.Read("mode", mode);
+    settings.Read("characterItem", characterItem);
+    settings.Read("emotion", emotion);
+    settings.Read("valueCount", valueCount);
+    valueCount = std::max(0, valueCount);
+    settings.Read("textAreaSize", textAreaSize);
+    settings.Read("scrollView", scrollView);
 }
 
 } // namespace Talewind::NodeEditor::FlowNodes

@@ -99,6 +99,11 @@ public:
     engine::Vector2 scrollView{0, 0};
 
 protected:
+    /// Reads the settings of a line's speaker ("mode", "characterItem", "emotion"), its value count (at
+    /// least 0) and the block preview's display.
+    void ReadLineSettings(const flow::NodeSettings& settings, Game::GameController::DialogMode& mode,
+                          Game::Characters::CharacterItem& characterItem, std::string& emotion, int32_t& valueCount);
+
     flow::ValueInput<flow::Text>* blockId = nullptr;
 };
 

@@ -36,13 +36,7 @@ void TextBlockFlowNode::SetValueCount(int32_t value) {
 
 void TextBlockFlowNode::ReadSettings(const flow::NodeSettings& settings) {
     settings.Read("useSave", useSave);
-    settings.Read("mode", mode);
-    settings.Read("characterItem", characterItem);
-    settings.Read("emotion", emotion);
-    settings.Read("valueCount", valueCount);
-    valueCount = std::max(0, valueCount);
-    settings.Read("textAreaSize", textAreaSize);
-    settings.Read("scrollView", scrollView);
+    ReadLineSettings(settings, mode, characterItem, emotion, valueCount);
 }
 
 void TextBlockFlowNode::RegisterPorts() {

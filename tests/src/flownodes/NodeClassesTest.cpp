@@ -37,6 +37,7 @@ TEST_F(NodeClasses, AreMadeByTheirFullNamesAndTitledByTheLastPart) {
         {"EmptyFlowNode", "Empty"},
         {"JumpToTextBlockFlowNode", "JumpToTextBlockFlowNode"},
         {"TextBlockFlowNode", "TextBlockFlowNode []"},
+        {"ChoiceBlockFlowNode", "ChoiceBlockFlowNode []"},
         {"SaveBookProgressFlowNode", "SaveBookProgressFlowNode"},
         {"JumpToSaveBookProgressFlowNode", "JumpToSaveBookProgressFlowNode"},
         {"LoadBookProgressFlowNode", "LoadBookProgressFlowNode"},
