@@ -185,7 +185,7 @@ void BookScene::Build(const std::shared_ptr<::Talewind::Configs::ConfigData>& co
     // settings and shop scenes. Screens are made inactive and woken once the context injected them.
     GameObject* gameplay = Canvas("GameplayCanvases", kGameplayOrder);
     std::vector<GameObject*> screens;
-    for (const char* name : {"UIDialoguePanel", "UITarotChoices", "UIDialogueCutscene", "UICharacteristicPanel", "UIGameplay", "UIChangeName", "UIDialogueGiveItem",
+    for (const char* name : {"UIDialoguePanel", "UITarotChoices", "UIPhone", "UIDialogueCutscene", "UICharacteristicPanel", "UIGameplay", "UIChangeName", "UIDialogueGiveItem",
                              "UIDialogueShowItem", "UiResumeMenu"}) {
         screens.push_back(InkStageViews::Build(name, gameplay->transform()));
     }

@@ -162,7 +162,7 @@ void UIPhoneTweens::Play(bool in) {
 
 void UIPhone::Setup(IGoodsProvider& goodsProvider, di::SignalBus& signalBus, CommandFactory::Contract& commandFactory,
                     LibBook& libBook, IInfoPanel& infoPanel, engine::SystemLanguage& language,
-                    CBookItemsCotainer& itemsContainer, BookProfileData& bookProfile, ISettingMenu& uiSettings) {
+                    CBookItemsCotainer& itemsContainer, BookProfileData& bookProfile, ISettingMenu* uiSettings) {
     _goodsProvider = &goodsProvider;
     _signalBus = &signalBus;
     _commandFactory = &commandFactory;
@@ -171,7 +171,7 @@ void UIPhone::Setup(IGoodsProvider& goodsProvider, di::SignalBus& signalBus, Com
     _language = language;
     _itemsContainer = &itemsContainer;
     _bookProfile = &bookProfile;
-    _uiSettings = &uiSettings;
+    _uiSettings = uiSettings;
 }
 
 void UIPhone::Start() {
@@ -185,7 +185,8 @@ void UIPhone::Start() {
     }
     if (ui::Button* menu = menuButton.Get()) {
         menu->onClick.AddListener(*this, [this] {
-            _uiSettings->Open();
+            // The state-machine shell has no settings window.
+            if (_uiSettings) _uiSettings->Open();
             _signalBus->Fire(MAnalytics::SendEventSignal{MAnalytics::EventType::OpenSetting,
                                                          std::vector<std::pair<std::string, std::string>>{{"Place", kPlace}}});
         });

@@ -185,7 +185,7 @@ public:
 
     void Setup(IGoodsProvider& goodsProvider, di::SignalBus& signalBus, CommandFactory::Contract& commandFactory,
                LibBook& libBook, IInfoPanel& infoPanel, engine::SystemLanguage& language,
-               CBookItemsCotainer& itemsContainer, BookProfileData& bookProfile, ISettingMenu& uiSettings);
+               CBookItemsCotainer& itemsContainer, BookProfileData& bookProfile, ISettingMenu* uiSettings);
 
     /// Opens the chat with the companion of that library name: replays its history, then shows the
     /// phone. Returns at once; the opening runs on (it waits for the items atlas).

@@ -164,6 +164,7 @@ TEST_F(BookInstallerTest, ThePanelFactoriesFindEachKindsScreenInTheScene) {
     auto* phone = engine::FindObjectOfType<UIPhone>(true);
     ASSERT_NE(phone, nullptr);
     EXPECT_EQ(factory->Create(DialogueFactory::DialogueType::Phone), static_cast<DialogueFactory::IDialoguePanel*>(phone));
+    EXPECT_EQ(published->Resolve<DialogueFactory::IDialoguePanel>(), static_cast<DialogueFactory::IDialoguePanel*>(phone));
 
     auto* choices = published->Resolve<ChoicesFactory::Contract>();
     auto* tarot = engine::FindObjectOfType<UITarotChoices>(true);
@@ -173,6 +174,7 @@ TEST_F(BookInstallerTest, ThePanelFactoriesFindEachKindsScreenInTheScene) {
     EXPECT_EQ(published->Resolve<ChoicesFactory::IChoices>(), static_cast<ChoicesFactory::IChoices*>(tarot));
     EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Simple), static_cast<ChoicesFactory::IChoices*>(panel));
     EXPECT_EQ(choices->Create(ChoicesFactory::ChoicesType::Phone), static_cast<ChoicesFactory::IChoices*>(phone));
+    EXPECT_EQ(published->Resolve<ChoicesFactory::IChoices>(), static_cast<ChoicesFactory::IChoices*>(phone));
 }
 
 TEST_F(BookInstallerTest, TheSceneShellAppliesTheVolumesThenFollowsTheLauncher) {

@@ -23,6 +23,7 @@
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
+#include "inkstage/UIPhone.h"
 #include "menus/UiResumeMenu.h"
 #include "sdk/DeveloperOptionsPanel.h"
 #include "support/EngineTest.h"
@@ -108,6 +109,7 @@ TEST_F(BookSceneTest, EveryBoundComponentIsOneOfTheScenesOwnObjectsOnTheCanvas) 
     auto as = []<class T>(T* t) { return dynamic_cast<engine::Component*>(t); };
     const std::vector<Binding> bindings = {
         {"UIDialoguePanel", [&](di::DiContainer& c) { return as(c.Resolve<UIDialoguePanel>()); }},
+        {"UIPhone", [&](di::DiContainer& c) { return as(c.Resolve<UIPhone>()); }},
         {"LocationsController", [&](di::DiContainer& c) { return as(c.Resolve<LocationsController>()); }},
         {"CCutscenePlayer", [&](di::DiContainer& c) { return as(c.Resolve<CCutscenePlayer>()); }},
         {"CharactersController", [&](di::DiContainer& c) { return as(c.Resolve<CharactersController>()); }},

@@ -129,5 +129,26 @@ TEST_F(PhoneCommandsTest, ABookLeftDuringAChatComesBackWithItsHistoryAndTheLineO
         << "the line on screen is recorded once, when the next one comes";
 }
 
+// What the book remembered of its stage comes back before the chat opens: the location, each
+// character's side, then the phone with its history and the line the book was left on.
+TEST_F(PhoneCommandsTest, AChapterReopenedInAChatSetsItsStageAndSidesThenOpensTheChatWithItsHistory) {
+    ReachLeosQuestion();
+    scene->profile.location = "hall";
+    scene->profile.charactersPos = {{"leo", CharacterDirection::RIGHT}, {"mia", CharacterDirection::LEFT}};
+
+    Reopen();
+    engine::GameObject* mia = Load("mia");
+    engine::GameObject* leo = Load("leo");
+    ASSERT_NE(mia, nullptr);
+    ASSERT_NE(leo, nullptr);
+    runnerScene->Start();
+    ASSERT_TRUE(WaitForMessage("That seal!"));
+    EXPECT_EQ(locations->CurrentLocationName(), "hall") << "the book's stage was set again";
+    EXPECT_EQ(mia->tag, "LeftActor");
+    EXPECT_EQ(leo->tag, "RightActor");
+    EXPECT_EQ(Messages(), (Texts{"<Are you awake?", ">I am now.+picture", "<That seal! Where did you find it?"}));
+    EXPECT_TRUE(scene->profile.isPhone);
+}
+
 } // namespace
 } // namespace Quorvane::Talewind::stagetest
