@@ -28,7 +28,7 @@ struct CatalogueBundle {
 struct CatalogueAsset {
     std::string bundle;
     std::string entry; // entry name inside the bundle
-    std::string guid;  // a second key of the asset; empty when it has none
+    std::string guid = {};  // a second key of the asset; empty when it has none
 };
 
 class Catalogue {

@@ -65,8 +65,8 @@ public:
     std::shared_ptr<LayerComponents> foregroundLayer;
     std::shared_ptr<LayerComponents> topLayer;
 
-    void PlayFlash(engine::Color flashColor, float targetAlpha, float targetBlur, float duration,
-                   std::optional<engine::AnimationCurve> animationCurve) {}
+    void PlayFlash(engine::Color /*flashColor*/, float /*targetAlpha*/, float /*targetBlur*/, float /*duration*/,
+                   std::optional<engine::AnimationCurve> /*animationCurve*/) {}
 
 protected:
     void Awake() override;

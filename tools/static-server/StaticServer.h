@@ -15,10 +15,10 @@ namespace staticserver {
 class StaticServer {
 public:
     struct Options {
-        std::filesystem::path root;      // served folder; empty serves nothing but added routes
+        std::filesystem::path root = {};  // served folder; empty serves nothing but added routes
         std::string mountPoint = "/";    // URL prefix of the folder
-        std::filesystem::path certFile;  // PEM certificate chain: HTTPS when set (with keyFile)
-        std::filesystem::path keyFile;
+        std::filesystem::path certFile = {};  // PEM certificate chain: HTTPS when set (with keyFile)
+        std::filesystem::path keyFile = {};
         /// How long an idle kept-alive connection is held open; Stop waits for idle connections (tests
         /// close theirs first). 0: every connection closes after its one response.
         int keepAliveSeconds = 5;
@@ -26,7 +26,7 @@ public:
         int threads = 0;
         /// Called on the server's thread for each request of the folder, before it is answered (a
         /// count taken here is complete once the client has its reply).
-        std::function<void(const httplib::Request&)> onRequest;
+        std::function<void(const httplib::Request&)> onRequest = {};
     };
 
     explicit StaticServer(Options options);

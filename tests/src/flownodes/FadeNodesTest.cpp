@@ -66,7 +66,9 @@ TEST_F(FadeNodes, EachLayerSavesItsTargetAndTheInterfaceFadesOnlyItsAlpha) {
         EXPECT_TRUE(Same(WorkingChapter().*c.saved, {1, 0, 0, 0.5f})) << "the whole colour";
         for (auto field : {&SaveBookChapter::locationsFade, &SaveBookChapter::charactersFade,
                            &SaveBookChapter::cutscenesFade, &SaveBookChapter::uiFade}) {
-            if (field != c.saved) EXPECT_TRUE(Same(WorkingChapter().*field, before.*field));
+            if (field != c.saved) {
+                EXPECT_TRUE(Same(WorkingChapter().*field, before.*field));
+            }
         }
         ASSERT_TRUE(testsupport::StepUntil([&] { return finish->calls == 1; }));
         if (c.layer == 3) {

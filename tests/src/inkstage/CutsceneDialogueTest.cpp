@@ -99,7 +99,9 @@ TEST_F(CutsceneDialogueTest, TheTitlePicksTheBubble) {
                                                                         : dialogue->center();
         ASSERT_EQ(dialogue->currentBubble(), expected) << c.bubble;
         EXPECT_EQ(expected->Text(), "Words of " + c.title + ".");
-        if (expected->HasCharacter()) EXPECT_EQ(expected->Title(), c.title);
+        if (expected->HasCharacter()) {
+            EXPECT_EQ(expected->Title(), c.title);
+        }
         EXPECT_EQ(dialogue->prevCharName(), c.title);
         Wait(0.6);
         EXPECT_TRUE(expected->IsVisible());

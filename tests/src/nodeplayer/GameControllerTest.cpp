@@ -65,7 +65,9 @@ TEST_F(Game, BlockTextsAreFormattedWithTheValuesOrShownAsWritten) {
     for (const Case& c : cases) {
         logged = log.entries().size();
         EXPECT_EQ(Text(c.block, c.values), c.shown) << c.block;
-        if (std::string(c.block) != "missing") EXPECT_EQ(log.entries().size() - logged, perLine) << c.block;
+        if (std::string(c.block) != "missing") {
+            EXPECT_EQ(log.entries().size() - logged, perLine) << c.block;
+        }
     }
     SetLanguage(Language::English);
     EXPECT_EQ(Text("hello", {"Ann"}), "Hello, Ann!") << "the book's language, read at each call";

@@ -65,8 +65,9 @@ public:
     }
     void TearDown() override {
         // The token may appear in no log entry, whatever failed.
-        if (!token.empty())
+        if (!token.empty()) {
             for (const auto& entry : log.entries()) EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+        }
         onRequest = nullptr;
         testsupport::GameSceneDoubles::Remove();
         GameSceneTest::TearDown();

@@ -64,7 +64,9 @@ TEST_F(StaticServerTest, ServesOnlyFilesWhoseRealPathLiesInsideTheFolder) {
             auto res = head ? client.Head(c.path.c_str()) : client.Get(c.path.c_str());
             ASSERT_TRUE(res) << c.path;
             EXPECT_EQ(res->status, c.status) << (head ? "HEAD " : "GET ") << c.path;
-            if (!head) EXPECT_EQ(res->body, c.body) << c.path;
+            if (!head) {
+                EXPECT_EQ(res->body, c.body) << c.path;
+            }
         }
     }
 }
