@@ -34,6 +34,8 @@ pids+=($!)
 for _ in $(seq 1 300); do [ -s "$work/port" ] && break; sleep 0.1; done
 [ -s "$work/port" ] || fail "the profile server did not start: $(cat "$work/server.log")"
 export PROFILE_SERVER_URL="https://127.0.0.1:$(cat "$work/port")/" TEST_CA_FILE="$ca/ca.pem"
+# No content server: the chapter's download fails whatever else listens on the default catalogue port.
+export CONTENT_CATALOGUE_URL="http://127.0.0.1:9/content/catalogue.json"
 
 # A display number the server picks itself, so parallel runs never collide.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
