@@ -9,16 +9,6 @@ namespace {
 
 constexpr const char* kSetting = "\"staticDataKey\" in config/deployment.json";
 
-struct State {
-    bool read = false;
-    std::optional<std::string> key;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 std::optional<std::string> Read() {
     std::optional<std::string> key = ::Talewind::DeploymentConfig::Text("staticDataKey");
     if (!key) {
@@ -35,25 +25,17 @@ std::optional<std::string> Read() {
     return key;
 }
 
+::Talewind::DeploymentConfig::Secret& secret() {
+    static ::Talewind::DeploymentConfig::Secret s(Read);
+    return s;
+}
+
 } // namespace
 
-const std::optional<std::string>& StaticDataKey::Get() {
-    State& s = state();
-    if (!s.read) {
-        s.key = Read();
-        s.read = true;
-    }
-    return s.key;
-}
+const std::optional<std::string>& StaticDataKey::Get() { return secret().Get(); }
 
-bool StaticDataKey::IsWellFormed(std::string_view key) {
-    if (key.size() != 32) return false;
-    for (char c : key) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
-    }
-    return true;
-}
+bool StaticDataKey::IsWellFormed(std::string_view key) { return ::Talewind::DeploymentConfig::IsKeyOf(key, 32, 'z'); }
 
-void StaticDataKey::Reset() { state() = State{}; }
+void StaticDataKey::Reset() { secret().Reset(); }
 
 } // namespace Quorvane::Talewind::Network

@@ -34,4 +34,12 @@ bool DeploymentConfig::Development() {
     return member != json.end() && member->is_boolean() && member->get<bool>();
 }
 
+bool DeploymentConfig::IsKeyOf(std::string_view key, size_t length, char lastLetter) {
+    if (key.size() != length) return false;
+    for (char c : key) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= lastLetter))) return false;
+    }
+    return true;
+}
+
 } // namespace Talewind

@@ -10,16 +10,6 @@ namespace Talewind {
 
 namespace {
 
-struct State {
-    bool read = false;
-    std::optional<std::string> key;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 std::optional<std::string> FromFile() {
     if (!std::filesystem::exists(DeploymentConfig::Path())) return std::nullopt;
     const std::string path = DeploymentConfig::Path().string();
@@ -56,26 +46,18 @@ std::optional<std::string> Read() {
     return key;
 }
 
+DeploymentConfig::Secret& secret() {
+    static DeploymentConfig::Secret s(Read);
+    return s;
+}
+
 } // namespace
 
-const std::optional<std::string>& PreferencesKey::Get() {
-    State& s = state();
-    if (!s.read) {
-        s.key = Read();
-        s.read = true;
-    }
-    return s.key;
-}
+const std::optional<std::string>& PreferencesKey::Get() { return secret().Get(); }
 
-bool PreferencesKey::IsWellFormed(std::string_view key) {
-    if (key.size() != 40) return false;
-    for (char c : key) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
-}
+bool PreferencesKey::IsWellFormed(std::string_view key) { return DeploymentConfig::IsKeyOf(key, 40, 'f'); }
 
-void PreferencesKey::Reset() { state() = State{}; }
+void PreferencesKey::Reset() { secret().Reset(); }
 
 bool PreferencesKey::ReleaseBuild() {
 #ifdef NDEBUG
