@@ -147,7 +147,8 @@ void CheckTag(Checker& c, const std::string& where, const LibBook& book, const L
     if (name == "ShowText" && !first.empty() && !LibBookHelper::GetCharacter(book, first)) {
         c.Fault(where, "speaker \"" + first + "\" of ShowText is not in the library");
     }
-    if ((name == "GiveItem" || name == "ShowItem") && !IsItem(book, first)) {
+    if ((name == "GiveItem" || name == "ShowItem" || name == "ShowGraphicChoices" || name == "SendImageToChat") &&
+        !IsItem(book, first)) {
         c.Fault(where, "item \"" + first + "\" of " + name + " is not in the library");
     }
     if (name == "ShowDressingRoom") inWardrobe("dress set", wardrobe && wardrobe->GetDressSetByName(first));
@@ -160,8 +161,25 @@ void CheckTag(Checker& c, const std::string& where, const LibBook& book, const L
     }
 }
 
+/// A graphic choice shows one card per answer, the picture of the item the answer names: an answer that is
+/// no item's name has no card, and a line without answers leaves the reader nothing to pick.
+void CheckGraphicChoices(Checker& c, const std::string& where, const json& story, const LibBook& book) {
+    for (const GraphicChoice& choice : GraphicChoices(story)) {
+        const std::string line = "ShowGraphicChoices(" + choice.cardBack + ")";
+        if (choice.answers.empty()) c.Fault(where, line + " has no answers on its line");
+        for (const std::optional<std::string>& answer : choice.answers) {
+            if (!answer) {
+                c.Fault(where, "an answer of " + line + " is made while the story runs, so it names no item for certain");
+            } else if (!IsItem(book, *answer)) {
+                c.Fault(where, "answer \"" + *answer + "\" of " + line + " is not an item of the library");
+            }
+        }
+    }
+}
+
 void CheckChapter(Checker& c, const std::string& where, const json& story, const LibBook& book, const LibChar* wardrobe) {
     for (const std::string& tag : CompiledTags(story)) CheckTag(c, where, book, wardrobe, BookParser::BookParserImpl::ParseTag(tag));
+    CheckGraphicChoices(c, where, story, book);
     std::vector<std::string> lines;
     if (story.contains("root")) WalkLines(story.at("root"), lines);
     for (const std::string& line : lines) {

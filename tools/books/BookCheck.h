@@ -2,7 +2,8 @@
 // The consistency check of an ink book's built content: every address its library or a tag names
 // (characters, locations, cutscenes, wings, the items atlas, covers, music, sounds, the wardrobe
 // figure, bundles) is in the catalogue; every localisation key the library names has a text in each of
-// the book's languages; every speaker, item, dress set, dress and hair named in the ink is in the library.
+// the book's languages; every speaker, item, dress set, dress and hair named in the ink is in the library,
+// and every answer of a graphic choice names an item.
 #include "assets/Catalogue.h"
 #include "books/BookLibrary.h"
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@ namespace Quorvane::Talewind::BookTools {
 /// whitespace cleaning applied. Both tag forms count: text between the "#" and "/#" commands, and the
 /// older {"#": "text"} object.
 std::vector<std::string> CompiledTags(const nlohmann::json& story);
+
+/// One "ShowGraphicChoices" line of a compiled story: the card back it names and its answers, each as the
+/// runtime makes the answer's text (start and bracketed text joined, blanks and tabs trimmed). An answer
+/// whose text is made while the story runs (an interpolated value) is given as `std::nullopt`.
+struct GraphicChoice {
+    std::string cardBack;
+    std::vector<std::optional<std::string>> answers;
+};
+
+/// Every "ShowGraphicChoices" line of a compiled story with the answers that follow it in its container,
+/// in every branch, in the order the file holds them.
+std::vector<GraphicChoice> GraphicChoices(const nlohmann::json& story);
 
 /// The command name of each tag, read with the line parser's tag grammar.
 std::vector<std::string> TagCommandNames(const std::vector<std::string>& tags);

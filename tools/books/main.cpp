@@ -8,7 +8,8 @@
 //       them with their catalogue into OUT
 //   booktool check BOOK.json RESOURCES BUNDLES
 //       fails, naming each file, on an address the catalogue lacks, a localisation key without a text
-//       in each language, or a speaker, item, dress set or dress of the ink that the library lacks
+//       in each language, a speaker, item, dress set or dress of the ink that the library lacks, or a
+//       graphic choice's answer that names no item
 #include "books/BookBundles.h"
 #include "books/BookCheck.h"
 #include "books/BookLibrary.h"

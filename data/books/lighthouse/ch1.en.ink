@@ -47,13 +47,13 @@ Veyla: The lamp is dying, Mira. When it goes dark, the harbour forgets its way h
 Veyla: Look, and you will see what I mean. #HideDialog #Cutscene(storm_night)
 The vision let her go as suddenly as it had taken her. #ShowDialog #InitBook
 Veyla: Three cards, three roads. Choose the one your heart turns to. #ShowGraphicChoices(card_back)@0.5
-+ [The Tide]
++ [card_tide]
   ~ trust = trust + 1
   Veyla: The tide. You trust what returns.
-+ [The Flame]
++ [card_flame]
   ~ courage = courage + 1
   Veyla: The flame. You will not let it go out.
-+ [The Key]
++ [card_key]
   Veyla: The key. You want to understand before you act.
 - Veyla: Come back tomorrow at dusk, and bring someone who knows the old bell.
 Mira: Corin. The bell-maker's son. He will think I have lost my mind. #BackgroundPanAbs(0.2,1.5) #ReleaseCharacter(Veyla)

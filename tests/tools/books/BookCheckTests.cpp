@@ -40,6 +40,21 @@ void AddLine(BuiltBook& book, const std::string& text, const std::string& tag = 
     root.insert(root.begin(), line);
 }
 
+/// Appends a graphic-choice line with these answers to the first chapter's story root.
+void AddGraphicChoice(BuiltBook& book, const std::string& back, const std::vector<std::string>& answers) {
+    json line = json::array({"^Pick a card.", "#", "^ShowGraphicChoices(" + back + ")@0.5", "/#", "\n"});
+    json branches = json::object();
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::string branch = "c-" + std::to_string(i);
+        for (json piece : {json("ev"), json("str"), json("^" + answers[i]), json("/str"), json("/ev")}) line.push_back(piece);
+        line.push_back({{"*", ".^." + branch}, {"flg", 20}});
+        branches[branch] = json::array({"\n", "done", nullptr});
+    }
+    line.push_back(branches);
+    json& root = book.chapters.front().second.at("root");
+    root.insert(root.begin(), line);
+}
+
 TEST(BookCheck, TheSampleBookAsBuiltIsConsistent) {
     const BuiltBook book = SampleBook();
     ASSERT_FALSE(book.chapters.empty());
@@ -82,6 +97,13 @@ TEST(BookCheck, EachFaultIsNamedWithItsFile) {
          "dress set \"winter\""},
         {"a dress the wardrobe lacks", [](BuiltBook& b) { AddLine(b, "A scarf.", "SetDress(scarf)"); }, ch1, "dress \"scarf\""},
         {"a dress id the wardrobe lacks", [](BuiltBook& b) { AddLine(b, "A ring.", "AddAccessory(99)"); }, ch1, "dress id \"99\""},
+        {"a graphic choice's answer that is no item",
+         [](BuiltBook& b) { AddGraphicChoice(b, "card_back", {"card_tide", "The Moon"}); }, ch1,
+         "answer \"The Moon\" of ShowGraphicChoices(card_back) is not an item"},
+        {"a graphic choice without answers", [](BuiltBook& b) { AddGraphicChoice(b, "card_back", {}); }, ch1,
+         "ShowGraphicChoices(card_back) has no answers"},
+        {"a card back that is no item", [](BuiltBook& b) { AddGraphicChoice(b, "moon_back", {"card_key"}); }, ch1,
+         "item \"moon_back\" of ShowGraphicChoices"},
         {"a phone contact the library lacks", [](BuiltBook& b) { AddLine(b, "A call.", "ShowPhone(Nobody)"); }, ch1,
          "character \"Nobody\""},
     };

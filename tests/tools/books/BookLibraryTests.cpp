@@ -139,8 +139,12 @@ TEST_F(BuiltLibrary, EverySpeakerItemDressAndSetOfTheChaptersIsInTheLibrary) {
                         else if (item == "/#") inTag = false;
                         else if (item.is_string() && !inTag && item.get<std::string>().rfind("^", 0) == 0) {
                             const auto line = BookParser::BookParserImpl::ParseLine(item.get<std::string>().substr(1));
-                            if (!line.name.empty()) EXPECT_TRUE(characters.count(line.name) > 0) << item;
-                        } else walk(item);
+                            if (!line.name.empty()) {
+                                EXPECT_TRUE(characters.count(line.name) > 0) << item;
+                            }
+                        } else {
+                            walk(item);
+                        }
                     }
                 } else if (value.is_object()) {
                     for (const auto& [name, member] : value.items()) walk(member);

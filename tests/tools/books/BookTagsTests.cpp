@@ -81,6 +81,37 @@ TEST(CompiledTags, ReadBothTagFormsInNestedContainersWithTheRuntimesWhitespace) 
     EXPECT_EQ(TagCommandNames(CompiledTags(story)), (std::vector<std::string>{"SetLeft", "Alert", "PlayMusic", "FadeIn"}));
 }
 
+TEST(GraphicChoices, ReadEachAnswerAsTheRuntimeMakesItsText) {
+    // Compiled from: a graphic-choice line whose answers have a condition, start text, a tag and an
+    // interpolated value; a second one on a line without answers; plain answers elsewhere.
+    const auto story = nlohmann::json::parse(R"J({"inkVersion":21,"root":[["^Pick one. ","#","^ShowGraphicChoices(card_back)@0.5","/#","\n",
+        "ev","str","^card_a","/str",true,"/ev",{"*":"0.c-0","flg":5},
+        ["ev",{"^->":"0.12.$r1"},{"temp=":"$r"},"str",{"->":".^.s"},[{"#n":"$r1"}],"/str","str","^card_b","/str","/ev",
+         {"*":"0.c-1","flg":6},{"s":["^start ",{"->":"$r","var":true},null]}],
+        "ev","str","^card_c ","#","^Vibrate","/#","/str","/ev",{"*":"0.c-2","flg":4},
+        "ev","str","ev",{"VAR?":"x"},"out","/ev","/str","/ev",{"*":"0.c-3","flg":4},
+        {"c-0":["\n",{"->":"0.g-0"},null],"c-1":["\n",{"->":"0.g-0"},null],"c-2":["\n",{"->":"0.g-0"},null],
+         "c-3":["\n",{"->":"0.g-0"},null],
+         "g-0":["^Then. ","#","^ShowGraphicChoices(back2)","/#","\n",["^Plain.","\n","ev","str","^plain","/str","/ev",
+                {"*":".^.c-4","flg":4},{"c-4":["\n",{"->":"0.g-2"},null],"#n":"g-1"}],null],
+         "g-2":["end",null]}],"done",null],"listDefs":{}})J");
+    const auto choices = GraphicChoices(story);
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].cardBack, "card_back");
+    using Answers = std::vector<std::optional<std::string>>;
+    EXPECT_EQ(choices[0].answers, (Answers{"card_a", "start card_b", "card_c", std::nullopt}));
+    EXPECT_EQ(choices[1].cardBack, "back2");
+    EXPECT_EQ(choices[1].answers, Answers{}) << "the next line's answers are not its own";
+}
+
+TEST(GraphicChoices, TheSampleBooksCardsAreItsItemsInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        const auto choices = GraphicChoices(ReadJson(kBookOut / ("ch1." + std::string(language) + ".json")));
+        ASSERT_EQ(choices.size(), 1u) << language;
+        EXPECT_EQ(choices[0].answers, (std::vector<std::optional<std::string>>{"card_tide", "card_flame", "card_key"})) << language;
+    }
+}
+
 class BrokenChapter : public ::testing::Test {
 protected:
     void SetUp() override {
