@@ -291,13 +291,9 @@ std::string GameController::ReplaceCharacterName(const Books::Book::Item& bookIt
 
 std::string GameController::GetCharacterName(const Books::Book::Item& bookItem, int32_t chapterIndex,
                                              const Characters::Character::Item& characterItem) {
-    SaveBookCharacter& saved = CharacterSave(bookItem, characterItem);
-    const std::string typed = saved.name.Get(chapterIndex, "");
+    const std::string typed = CharacterSave(bookItem, characterItem).name.Get(chapterIndex, "");
     if (!typed.empty()) return ShownName(typed);
-    std::string key = saved.displayName.Get(chapterIndex, "");
-    const Configs::CharacterData* data = nullptr;
-    if (key.empty() && config->TryGetBookCharacter(bookItem, characterItem, data)) key = data->displayedName;
-    return Localization::LocalizationManager::Localize(key, LanguageOf(bookItem));
+    return GetDisplayName(bookItem, chapterIndex, characterItem, LanguageOf(bookItem));
 }
 
 GameController::CharacterSide GameController::GetCharacterSide(const Books::Book::Item& bookItem, int32_t chapterIndex,

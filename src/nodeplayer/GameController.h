@@ -158,6 +158,28 @@ public:
     /// Hides every bubble and choice window (the character slides out), then onComplete.
     void HideDialog(std::function<void()> onComplete);
 
+    // Windows of the HUD. The name entry and the description first hide the dialogue; the alerts and
+    // toasts show over it and nothing waits for them.
+    /// Opens the name entry with the character's display name (saved, else configured, localised);
+    /// onComplete gets the text as typed once the window has hidden.
+    void ShowSetName(const Books::Book::Item& bookItem, int32_t chapterIndex, const Characters::Character::Item& characterItem,
+                     std::function<void(const std::string&)> onComplete);
+    /// Shows the chapter's title and description as written; onComplete once the player closed them.
+    void ShowChapterDescription(const Books::Book::Item& bookItem, int32_t chapterIndex,
+                                const BookBlocks::BookBlockItem& labelBlockItem,
+                                const BookBlocks::BookBlockItem& descriptionBlockItem, std::function<void()> onComplete);
+    /// An alert: the title block with the characters' names, the text block as a line with `values`.
+    void ShowAlertInfo(const Books::Book::Item& bookItem, int32_t chapterIndex, const BookBlocks::BookBlockItem& titleBlockItem,
+                       const BookBlocks::BookBlockItem& blockItem, const std::vector<std::string>& values);
+    void ShowAlertSuccess(const Books::Book::Item& bookItem, int32_t chapterIndex,
+                          const BookBlocks::BookBlockItem& titleBlockItem, const BookBlocks::BookBlockItem& blockItem,
+                          const std::vector<std::string>& values);
+    /// The toast of a score's change with its configured picture; a score the book does not configure
+    /// logs "Can't find sprite for {book} {score}" and shows nothing.
+    void ShowChangeSympathy(const Books::Book::Item& bookItem, const Sympathies::Sympathy::Item& sympathyItem, int32_t value);
+    void ShowChangeCharacteristic(const Books::Book::Item& bookItem,
+                                  const Characteristics::Characteristic::Item& characteristicItem, int32_t value);
+
     // Texts and names.
     /// The block's text in the book's language, formatted with `values` (the template unchanged when
     /// formatting fails), with the characters' tags replaced.
@@ -209,6 +231,14 @@ private:
                            const BookBlocks::BookBlockItem& blockItem, const std::vector<std::string>& values,
                            const Characters::Character::Item& characterItem, const std::string& emotion,
                            const std::vector<Choice>& choices, std::function<void(int)> onMakeChoice);
+    /// Runs `step` once the dialogue has hidden (the speaker sliding out), while this controller lives.
+    void AfterDialogHid(std::function<void(GameController&)> step);
+    void ShowAlert(void (IUIGame::*show)(const std::string&, const std::string&), const Books::Book::Item& bookItem,
+                   int32_t chapterIndex, const BookBlocks::BookBlockItem& titleBlockItem,
+                   const BookBlocks::BookBlockItem& blockItem, const std::vector<std::string>& values);
+    /// The display-name key in force (else the configured one) localised into `language`.
+    std::string GetDisplayName(const Books::Book::Item& bookItem, int32_t chapterIndex,
+                               const Characters::Character::Item& characterItem, Localization::Language language);
     /// The book's language: its stored info's.
     Localization::Language LanguageOf(const Books::Book::Item& bookItem);
     SaveBookCharacter& CharacterSave(const Books::Book::Item& bookItem, const Characters::Character::Item& characterItem);
