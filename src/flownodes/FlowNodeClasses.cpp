@@ -2,6 +2,7 @@
 
 #include "flow/TypeRegistry.h"
 #include "flow/VariableNodes.h"
+#include "flownodes/AlertNodes.h"
 #include "flownodes/BookVariableNodes.h"
 #include "flownodes/DressNodes.h"
 #include "flownodes/FadeNodes.h"
@@ -40,6 +41,12 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     // Blocks.
     Add<TextBlockFlowNode>(registry, "TextBlockFlowNode");
     Add<ChoiceBlockFlowNode>(registry, "ChoiceBlockFlowNode");
+    Add<GetBlockIdFlowNode>(registry, "GetBlockIdFlowNode");
+    Add<BlocksParserFlowNode>(registry, "BlocksParserFlowNode");
+    // Alerts and windows.
+    Add<AlertFlowNode>(registry, "AlertFlowNode");
+    Add<ChapterDescriptionFlowNode>(registry, "ChapterDescriptionFlowNode");
+    Add<HideDialogFlowNode>(registry, "HideDialogFlowNode");
     // Progress.
     Add<SaveBookProgressFlowNode>(registry, "SaveBookProgressFlowNode");
     Add<JumpToSaveBookProgressFlowNode>(registry, "JumpToSaveBookProgressFlowNode");

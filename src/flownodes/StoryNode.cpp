@@ -25,6 +25,13 @@ void StoryNode::SetBlockTextLookup(BlockTextLookup lookup) { Lookup() = std::mov
 
 const StoryNode::BlockTextLookup& StoryNode::GetBlockTextLookup() { return Lookup(); }
 
+std::string StoryNode::EditorBlockText(const Game::Books::Book::Item& bookItem, int32_t chapterIndex,
+                                       const BookBlocks::BookBlockItem& blockItem) {
+    const BlockTextLookup& lookup = Lookup();
+    if (!lookup) return {};
+    return lookup(bookItem, chapterIndex, blockItem, Localization::Language::Russian);
+}
+
 Game::GameController* StoryNode::FindGame() {
     auto* game = engine::FindObjectOfType<Game::GameController>();
     if (!game || !game->Player()) return nullptr;
@@ -99,11 +106,7 @@ BookBlocks::BookBlockItem BlockStoryNode::BlockItem() const {
 
 std::string BlockStoryNode::name() const { return FlowNode::name() + " [" + Id() + "]"; }
 
-std::string BlockStoryNode::description() const {
-    const BlockTextLookup& lookup = GetBlockTextLookup();
-    if (!lookup) return {};
-    return lookup(BookItem(), ChapterIndex(), BlockItem(), Localization::Language::Russian);
-}
+std::string BlockStoryNode::description() const { return EditorBlockText(BookItem(), ChapterIndex(), BlockItem()); }
 
 void BlockStoryNode::ReadLineSettings(const flow::NodeSettings& settings, Game::GameController::DialogMode& mode,
                                       Game::Characters::CharacterItem& characterItem, std::string& emotion,

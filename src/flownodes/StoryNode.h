@@ -27,6 +27,9 @@ public:
                                                       const BookBlocks::BookBlockItem&, Localization::Language)>;
     static void SetBlockTextLookup(BlockTextLookup lookup);
     static const BlockTextLookup& GetBlockTextLookup();
+    /// A block's Russian text through the editor's lookup, for node descriptions; "" in the game.
+    static std::string EditorBlockText(const Game::Books::Book::Item& bookItem, int32_t chapterIndex,
+                                       const BookBlocks::BookBlockItem& blockItem);
 
     /// The game controller of the loaded scenes, searched anew; nullptr when there is none or its
     /// player is unset.
