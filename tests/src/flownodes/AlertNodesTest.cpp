@@ -1,11 +1,8 @@
 // The alert, chapter description, hide-dialog and block-id nodes over the real game scene with its own
 // HUD: what each shows, whether it waits, its status, and the flow going on.
-#include "StagingScene.h"
+#include "HudScene.h"
 
 #include "flownodes/AlertNodes.h"
-#include "nodescreens/UIAlertDialog.h"
-#include "nodescreens/UISetNameDialog.h"
-#include "nodescreens/UITextBubble.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +11,12 @@
 namespace {
 
 using namespace flownodes_test;
-using Talewind::BookBlocks::BookBlockItem;
 using testsupport::StepUntil;
 
-class WindowNodes : public StagingScene {
+class WindowNodes : public HudScene {
 protected:
-    void SetUp() override {
-        StoryScene::SetUp();
-        testsupport::GameSceneDoubles::InstallWardrobe(); // the scene's own HUD
-        Open(0);
-    }
-
-    static bool Shown(const engine::Component* c) { return c->gameObject()->activeSelf(); }
     static Talewind::Game::UI::UIAlertDialog* Alert(const char* name) {
         return Find<Talewind::Game::UI::UIAlertDialog>(std::string("GameCanvas/Windows/") + name);
-    }
-    static Talewind::Game::UI::UIDialog* Narrator() { return Find<Talewind::Game::UI::UIDialog>("GameCanvas/Dialogs/AuthorDialog"); }
-    void ShowLine() {
-        game->ShowAuthorDialog(0, nb, 0, BookBlockItem::Of("line"), {}, [] {});
-        ASSERT_TRUE(StepUntil([] { return Shown(Narrator()) && Narrator()->CanvasGroup()->interactable; }));
     }
 };
 
