@@ -4,6 +4,8 @@
 #include "flow/VariableNodes.h"
 #include "flownodes/AlertNodes.h"
 #include "flownodes/BookVariableNodes.h"
+#include "flownodes/CharacterNameNodes.h"
+#include "flownodes/CharacteristicNodes.h"
 #include "flownodes/DressNodes.h"
 #include "flownodes/FadeNodes.h"
 #include "flownodes/ChoiceBlockFlowNode.h"
@@ -79,6 +81,21 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<AddBookFloatVariableFlowNode>(registry, "AddBookFloatVariableFlowNode");
     Add<GetBookCurrentChapterIndexFlowNode>(registry, "GetBookCurrentChapterIndexFlowNode");
     Add<GetCurrentBookItemIdFlowNode>(registry, "GetCurrentBookItemIdFlowNode");
+    // Scores.
+    Add<GetBookCharacteristicFlowNode>(registry, "GetBookCharacteristicFlowNode");
+    Add<SetBookCharacteristicFlowNode>(registry, "SetBookCharacteristicFlowNode");
+    Add<AddBookCharacteristicFlowNode>(registry, "AddBookCharacteristicFlowNode");
+    Add<GetBookSympathyFlowNode>(registry, "GetBookSympathyFlowNode");
+    Add<SetBookSympathyFlowNode>(registry, "SetBookSympathyFlowNode");
+    Add<AddBookSympathyFlowNode>(registry, "AddBookSympathyFlowNode");
+    // Names and looks.
+    Add<SetBookCharacterNameFlowNode>(registry, "SetBookCharacterNameFlowNode");
+    Add<SetBookMainCharacterNameFlowNode>(registry, "SetBookMainCharacterNameFlowNode");
+    Add<SetBookCharacterDisplayNameFlowNode>(registry, "SetBookCharacterDisplayNameFlowNode");
+    Add<SetBookCharacterAppearanceFlowNode>(registry, "SetBookCharacterAppearanceFlowNode");
+    Add<SetBookCharacterSideFlowNode>(registry, "SetBookCharacterSideFlowNode");
+    Add<SetBookCharacterVariantFlowNode>(registry, "SetBookCharacterVariantFlowNode");
+    Add<GetBookCharacterNameFlowNode>(registry, "GetBookCharacterNameFlowNode");
     // Dresses.
     Add<SetBookCharacterDressFlowNode>(registry, "SetBookCharacterDressFlowNode");
     Add<WearBookCharacterDressFlowNode>(registry, "WearBookCharacterDressFlowNode");
