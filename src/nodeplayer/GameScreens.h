@@ -1,11 +1,39 @@
 #pragma once
 // The game scene's HUD and in-story wardrobe as the game controller holds them. The screens
 // (src/nodescreens) implement these; this module never sees them by their own types.
+#include "content/saves/Keys.h"
 #include "ui/Sprite.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace Talewind::Game::UI {
+
+/// The summary lines of the chapter-finish screen (`UIChapterFinish` carries them as its own records).
+struct UIChapterFinishRecords {
+    /// A characteristic at the end of the chapter: its value, its change over the chapter, its picture
+    /// (none when the book configures none).
+    struct ChapterCharacteristic {
+        int32_t count = 0;
+        int32_t dif = 0;
+        ui::SpritePtr sprite;
+    };
+    /// The same for a sympathy.
+    struct ChapterSympathy {
+        int32_t count = 0;
+        int32_t dif = 0;
+        ui::SpritePtr sprite;
+    };
+    /// A chapter goal: reached or not, and its text in the book's language.
+    struct ChapterPurpose {
+        bool isPass = false;
+        std::string text;
+    };
+};
+
+} // namespace Talewind::Game::UI
 
 namespace Talewind::Game {
 
@@ -28,6 +56,12 @@ public:
     /// The HUD parts hidden while a full-screen window is up.
     virtual void HideGameUIs() = 0;
     virtual void ShowGameUIs() = 0;
+    /// Opens the chapter-finish screen on `book` and `chapterIndex` with the title and the summary lines
+    /// (characteristics in the book's order, sympathies, goals), then uploads the book's stored save.
+    virtual void ChapterFinish(const Books::Book::Item& book, int32_t chapterIndex, const std::string& label,
+                               const std::vector<UI::UIChapterFinishRecords::ChapterCharacteristic>& characteristics,
+                               const std::vector<UI::UIChapterFinishRecords::ChapterSympathy>& sympathies,
+                               const std::vector<UI::UIChapterFinishRecords::ChapterPurpose>& purposes) = 0;
 };
 
 /// The story's wardrobe.

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "menus/AdManager.h"
+#include "menus/IronSourceController.h"
 #include "nodeplayer/AudioTemplates.h"
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/DialogController.h"
@@ -24,6 +26,7 @@
 #include "profile/ServerController.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
+#include "nodescreens/UIChapterFinish.h"
 #include "nodescreens/UICharacteristics.h"
 #include "nodescreens/UIChoiceDialog.h"
 #include "nodescreens/UIGame.h"
@@ -449,8 +452,9 @@ GameObject* MakeButton(Transform* parent, const char* name, const char* caption,
                        T* target, void (T::*action)()) {
     GameObject* go = Area(parent, name, anchorMin, anchorMax);
     Fill(go, kPanel);
-    Label(go->transform(), "Text", {0.05f, 0}, {0.95f, 1}, 36, kLight);
-    go->transform()->Find("Text")->gameObject()->GetComponent<ui::Text>()->SetText(caption);
+    ui::Text* text = Label(go->transform(), "Text", {0.05f, 0}, {0.95f, 1}, 36, kLight);
+    text->SetAlignment(ui::TextAnchor::MiddleCenter);
+    text->SetText(caption);
     BindTap(go->AddComponent<ui::Button>(), target, action);
     return go;
 }
@@ -529,8 +533,132 @@ UIGame* BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigD
     return game;
 }
 
+constexpr Color kRise{0.2f, 0.62f, 0.32f, 1};
+constexpr Color kFall{0.75f, 0.22f, 0.2f, 1};
+
+/// A column that stacks its lines from the top.
+GameObject* Column(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, float spacing) {
+    GameObject* go = Area(parent, name, anchorMin, anchorMax);
+    auto* column = go->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = spacing;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    return go;
+}
+
+/// A value line template: picture, value, and the rising and falling badges (both hidden).
+template <class Item>
+Item* MakeFinishValueLine(const char* name) {
+    GameObject* root = GameObject::CreateTemplate(name);
+    ui::EnsureRect(root)->SetSizeDelta({460, 110});
+    Fill(root, {1, 1, 1, 0.08f});
+    auto* line = root->AddComponent<Item>();
+    Transform* t = root->transform();
+    line->image = Area(t, "Image", {0.02f, 0.05f}, {0.22f, 0.95f})->AddComponent<ui::Image>();
+    line->countText = Label(t, "Count", {0.27f, 0}, {0.6f, 1}, 56, kLight);
+    line->countText.Get()->SetAlignment(ui::TextAnchor::MiddleLeft);
+    auto badge = [t](const char* panelName, const char* textName, Color color) {
+        GameObject* panel = Area(t, panelName, {0.64f, 0.15f}, {0.97f, 0.85f});
+        Fill(panel, color);
+        panel->SetActive(false);
+        ui::Text* text = Label(panel->transform(), textName, {0, 0}, {1, 1}, 48, kLight);
+        text->SetAlignment(ui::TextAnchor::MiddleCenter);
+        return std::pair{panel, text};
+    };
+    auto [positive, positiveText] = badge("Positive", "PositiveText", kRise);
+    auto [negative, negativeText] = badge("Negative", "NegativeText", kFall);
+    line->positive = positive;
+    line->positiveText = positiveText;
+    line->negative = negative;
+    line->negativeText = negativeText;
+    return line;
+}
+
+/// A goal line template: a reached mark or a missed mark beside the goal's text.
+UIChapterFinishPurposeItem* MakeFinishPurposeLine() {
+    GameObject* root = GameObject::CreateTemplate("PurposeItem");
+    ui::EnsureRect(root)->SetSizeDelta({970, 90});
+    auto* line = root->AddComponent<UIChapterFinishPurposeItem>();
+    Transform* t = root->transform();
+    GameObject* reached = Area(t, "Active", {0.01f, 0.2f}, {0.07f, 0.8f});
+    Fill(reached, kRise);
+    GameObject* missed = Area(t, "InActive", {0.01f, 0.2f}, {0.07f, 0.8f});
+    Fill(missed, {0.45f, 0.45f, 0.5f, 1});
+    line->active = reached;
+    line->inActive = missed;
+    line->text = Label(t, "Text", {0.1f, 0}, {1, 1}, 42, kLight);
+    line->text.Get()->SetAlignment(ui::TextAnchor::MiddleLeft);
+    return line;
+}
+
+struct FinishLineTemplates {
+    engine::ObjectRef<UIChapterFinishCharacteristicItem> characteristic;
+    engine::ObjectRef<UIChapterFinishSympathyItem> sympathy;
+    engine::ObjectRef<UIChapterFinishPurposeItem> purpose;
+};
+
+/// The finish screen's line templates of the process; made again after an engine reset destroyed them.
+const FinishLineTemplates& FinishLines() {
+    static FinishLineTemplates lines;
+    if (!lines.characteristic.Get()) {
+        lines.characteristic = MakeFinishValueLine<UIChapterFinishCharacteristicItem>("CharacteristicItem");
+    }
+    if (!lines.sympathy.Get()) lines.sympathy = MakeFinishValueLine<UIChapterFinishSympathyItem>("SympathyItem");
+    if (!lines.purpose.Get()) lines.purpose = MakeFinishPurposeLine();
+    return lines;
+}
+
+/// The chapter-finish screen over the whole canvas (inactive): title, characteristic and sympathy
+/// columns, goals, the reward offer and the Replay, Home and Next buttons. Its popups are the HUD's.
+UIChapterFinish* BuildChapterFinish(Transform* canvas, UIGame* game) {
+    GameObject* go = Area(canvas, "ChapterFinish", {0, 0}, {1, 1});
+    go->SetActive(false);
+    Fill(go, {0.07f, 0.08f, 0.12f, 0.97f});
+    auto* screen = go->AddComponent<UIChapterFinish>();
+    Transform* t = go->transform();
+    screen->lobbyScenePath = GameScene::kLobbyScenePath;
+    screen->player = game->player;
+    screen->server = game->server;
+    screen->pack = game->pack;
+    screen->game = game;
+    screen->label = Label(t, "Label", {0.05f, 0.86f}, {0.95f, 0.95f}, 72, kLight);
+    screen->label.Get()->SetAlignment(ui::TextAnchor::MiddleCenter);
+    screen->characteristicsPanel = Column(t, "Characteristics", {0.05f, 0.52f}, {0.48f, 0.84f}, 16);
+    screen->sympathiesPanel = Column(t, "Sympathies", {0.52f, 0.52f}, {0.95f, 0.84f}, 16);
+    screen->purposesPanel = Column(t, "Purposes", {0.05f, 0.3f}, {0.95f, 0.5f}, 12);
+    const FinishLineTemplates& lines = FinishLines();
+    screen->characteristicItemPrefab = lines.characteristic;
+    screen->sympathyItemPrefab = lines.sympathy;
+    screen->purposeItemPrefab = lines.purpose;
+
+    GameObject* reward = Area(t, "Reward", {0.08f, 0.15f}, {0.92f, 0.28f});
+    Fill(reward, {0.25f, 0.2f, 0.42f, 1});
+    ui::Text* offer = Label(reward->transform(), "Text", {0.04f, 0.5f}, {0.96f, 0.95f}, 40, kLight);
+    offer->SetAlignment(ui::TextAnchor::MiddleCenter);
+    offer->SetText("Watch a video to double the reward");
+    MakeButton(reward->transform(), "Watch", "Watch", {0.1f, 0.08f}, {0.46f, 0.45f}, screen, &UIChapterFinish::UI_Reward);
+    MakeButton(reward->transform(), "Skip", "No, thanks", {0.54f, 0.08f}, {0.9f, 0.45f}, screen,
+               &UIChapterFinish::UI_SkipReward);
+    screen->rewardPanel = reward;
+
+    MakeButton(t, "Replay", "Replay", {0.05f, 0.04f}, {0.32f, 0.11f}, screen, &UIChapterFinish::UI_Reload);
+    MakeButton(t, "Home", "Home", {0.365f, 0.04f}, {0.635f, 0.11f}, screen, &UIChapterFinish::UI_Home);
+    MakeButton(t, "Next", "Next", {0.68f, 0.04f}, {0.95f, 0.11f}, screen, &UIChapterFinish::UI_Next);
+    return screen;
+}
+
+/// The rewarded videos' facade on the ad SDK's adapter; the first scene's copy lives on and a later
+/// one removes itself.
+void BuildAds(const std::shared_ptr<const Configs::ConfigData>& config) {
+    GameObject* go = GameObject::Create("Ads");
+    auto* manager = go->AddComponent<Advertisement::AdManager>();
+    auto* adapter = go->AddComponent<Advertisement::IronSourceController>();
+    adapter->config = config;
+    manager->adController = adapter;
+}
+
 /// The HUD's wait indicator and reconnect popup, over everything else.
-void BuildHudPopups(Transform* canvas, UIGame* game) {
+void BuildHudPopups(Transform* canvas, UIGame* game, UIChapterFinish* finish) {
     GameObject* popups = Area(canvas, "Popups", {0, 0}, {1, 1});
     GameObject* wait = Area(popups->transform(), "WaitPopup", {0, 0}, {1, 1});
     Fill(wait, {0, 0, 0, 0.4f});
@@ -546,6 +674,8 @@ void BuildHudPopups(Transform* canvas, UIGame* game) {
     MakeButton(repeat->transform(), "Close", "Close", {0.55f, 0.1f}, {0.95f, 0.5f}, popup,
                &Common::UI::UIReconnectPopup::UI_Hide);
     game->repeatPopup = popup;
+    finish->waitPopup = wait;
+    finish->repeatPopup = popup;
 }
 
 } // namespace
@@ -598,7 +728,10 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
         hud->setNameDialog = setName;
         hud->chapterDescriptionDialog = description;
         hud->game = game;
-        BuildHudPopups(canvas->transform(), hud);
+        UIChapterFinish* finish = BuildChapterFinish(canvas->transform(), hud);
+        hud->chapterFinish = finish;
+        BuildHudPopups(canvas->transform(), hud, finish);
+        BuildAds(config);
     }
 }
 

@@ -15,11 +15,11 @@ void UIGame::Awake() {
     const std::string& name = gameObject()->name;
     ASSERT_IS_SET(name, config, player, server, game, pack, quest, crystalPanel, setNameDialog, positiveCharacteristic,
                   negativeCharacteristic, positiveSympathy, negativeSympathy, alertInfoDialog, alertSuccessDialog,
-                  chapterDescriptionDialog, adWidget, waitPopup, repeatPopup);
+                  chapterDescriptionDialog, chapterFinish, adWidget, waitPopup, repeatPopup);
     ASSERT_IS_SCENE_OBJECT(name, player, server, game, pack, quest, crystalPanel, setNameDialog,
                            positiveCharacteristic, negativeCharacteristic, positiveSympathy, negativeSympathy,
-                           alertInfoDialog, alertSuccessDialog, chapterDescriptionDialog, adWidget, waitPopup,
-                           repeatPopup);
+                           alertInfoDialog, alertSuccessDialog, chapterDescriptionDialog, chapterFinish, adWidget,
+                           waitPopup, repeatPopup);
     for (const auto& part : hidableLayout) ASSERT_IS_SCENE_OBJECT(name, part);
 }
 
@@ -161,6 +161,44 @@ void UIGame::SaveAndExit() {
             hud->_saving = false;
             hud->repeatPopup.Get()->Show([self] { if (UIGame* h = self.Get()) h->SaveAndExit(); },
                                          [self] { if (UIGame* h = self.Get()) h->CloseWindow(); });
+        });
+}
+
+void UIGame::ChapterFinish(const Books::Book::Item& book, int32_t chapterIndex, const std::string& label,
+                           const std::vector<UIChapterFinish::ChapterCharacteristic>& characteristics,
+                           const std::vector<UIChapterFinish::ChapterSympathy>& sympathies,
+                           const std::vector<UIChapterFinish::ChapterPurpose>& purposes) {
+    UIChapterFinish* screen = chapterFinish.Get();
+    screen->bookItem = book;
+    screen->chapterIndex = chapterIndex;
+    screen->Show(label, characteristics, sympathies, purposes);
+    UploadFinishedChapter(book);
+}
+
+void UIGame::UploadFinishedChapter(const Books::Book::Item& book) {
+    PlayerController* p = player.Get();
+    SaveBooks& books = p->Books();
+    const SaveBookInfo& info = books.GetBookInfo(book);
+    const SaveBook& save = books.Get(book);
+    SetWait(true);
+    engine::ObjectRef<UIGame> self(this);
+    server.Get()->BookSave(
+        p->UserToken(), book, save, p->Version(), info.modify.value,
+        [self, book] {
+            UIGame* hud = self.Get();
+            if (!hud) return;
+            hud->SetWait(false);
+            hud->player.Get()->Books().GetBookInfo(book).Send().value = base::DateTime::UtcNow();
+        },
+        [self, book](const ServerController::RequestError& error) {
+            UIGame* hud = self.Get();
+            if (!hud) return;
+            hud->SetWait(false);
+            engine::Debug::LogWarning(error.ToString());
+            // Refused: the save stays marked for the next start-up's upload.
+            if (error.Code() == 500) return;
+            hud->repeatPopup.Get()->Show([self, book] { if (UIGame* h = self.Get()) h->UploadFinishedChapter(book); },
+                                         [self] { if (UIGame* h = self.Get()) h->SaveAndExit(); });
         });
 }
 

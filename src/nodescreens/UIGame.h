@@ -11,6 +11,7 @@
 #include "nodeplayer/GameScreens.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
+#include "nodescreens/UIChapterFinish.h"
 #include "nodescreens/UISetNameDialog.h"
 #include "profile/PackController.h"
 #include "profile/QuestController.h"
@@ -53,6 +54,7 @@ public:
     engine::ObjectRef<UIAlertDialog> alertInfoDialog;
     engine::ObjectRef<UIAlertDialog> alertSuccessDialog;
     engine::ObjectRef<UIChapterDescriptionDialog> chapterDescriptionDialog;
+    engine::ObjectRef<UIChapterFinish> chapterFinish;
     engine::ObjectRef<Common::UI::UICrystalsAd> adWidget;
     engine::ObjectRef<ui::RectTransform> waitPopup;
     engine::ObjectRef<Common::UI::UIReconnectPopup> repeatPopup;
@@ -73,6 +75,13 @@ public:
                            std::function<void(const std::string&)> onComplete) override;
     void HideGameUIs() override;
     void ShowGameUIs() override;
+    /// Shows the chapter-finish screen on the book and chapter, then uploads the book's stored save
+    /// without making the screen wait. A refused upload (500) leaves the send time for the next start;
+    /// another error offers to retry the upload or to save and exit.
+    void ChapterFinish(const Books::Book::Item& book, int32_t chapterIndex, const std::string& label,
+                       const std::vector<UIChapterFinish::ChapterCharacteristic>& characteristics,
+                       const std::vector<UIChapterFinish::ChapterSympathy>& sympathies,
+                       const std::vector<UIChapterFinish::ChapterPurpose>& purposes) override;
 
     /// Buys the packs one after another, taking each bought one off the shared list; `onComplete` runs
     /// once, after the last. A failed purchase offers to retry the packs left or to save and exit.
@@ -97,6 +106,7 @@ protected:
 private:
     void LoadChoicePacks();
     void LoadChoiceBought();
+    void UploadFinishedChapter(const Books::Book::Item& book);
     void SetWait(bool shown);
     /// Logs the error and offers retry or give-up.
     void Failed(const ServerController::RequestError& error, std::function<void()> retry, std::function<void()> giveUp);

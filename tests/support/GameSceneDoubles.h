@@ -46,6 +46,7 @@ struct ChoiceProbe : engine::Component, Talewind::Game::ICharacterChoiceDialogWi
 
 /// Takes the HUD's calls and shows nothing.
 struct HudProbe : engine::Component, Talewind::Game::IUIGame {
+    using Records = Talewind::Game::UI::UIChapterFinishRecords;
     void ShowChangeCharacteristic(ui::SpritePtr, int32_t) override {}
     void ShowChangeSympathy(ui::SpritePtr, int32_t) override {}
     void ShowAlertInfo(const std::string&, const std::string&) override {}
@@ -56,6 +57,23 @@ struct HudProbe : engine::Component, Talewind::Game::IUIGame {
     void ShowSetNameDialog(const std::string&, std::function<void(const std::string&)>) override {}
     void HideGameUIs() override {}
     void ShowGameUIs() override {}
+
+    /// One ChapterFinish call, as it came.
+    struct Finish {
+        Talewind::Game::Books::Book::Item book;
+        int32_t chapterIndex = 0;
+        std::string label;
+        std::vector<Records::ChapterCharacteristic> characteristics;
+        std::vector<Records::ChapterSympathy> sympathies;
+        std::vector<Records::ChapterPurpose> purposes;
+    };
+    std::vector<Finish> finishes;
+    void ChapterFinish(const Talewind::Game::Books::Book::Item& book, int32_t chapterIndex, const std::string& label,
+                       const std::vector<Records::ChapterCharacteristic>& characteristics,
+                       const std::vector<Records::ChapterSympathy>& sympathies,
+                       const std::vector<Records::ChapterPurpose>& purposes) override {
+        finishes.push_back({book, chapterIndex, label, characteristics, sympathies, purposes});
+    }
 };
 struct WardrobeProbe : engine::Component, Talewind::Game::IWardrobeController {};
 

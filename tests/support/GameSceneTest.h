@@ -21,6 +21,7 @@
 #include "flownodes/StoryGraphs.h"
 #include "loaders/Loaders.h"
 #include "nodescreens/GameScene.h"
+#include "sdk/SdkRuntime.h"
 #include "support/StepUntil.h"
 #include "support/StoredPreferences.h"
 #include "support/TempDir.h"
@@ -47,6 +48,8 @@ public:
         stored = std::make_unique<StoredPreferences>();
         engine::Paths::SetDataPath(FixtureData());
         StoredPreferences::NewProcess();
+        // The scene's ad adapter starts the ad SDK: each test on a fresh one.
+        sdk::SdkRuntime::Reset();
         loaders::RegisterAll();
         auto init = assets::Addressables::Initialize(
             {"file://" + (FixtureBundles() / "catalogue.json").string(), "", cache.path()});
@@ -60,6 +63,7 @@ public:
     }
     void TearDown() override {
         engine::Application::Reset(); // the scene's player writes the stored values once more
+        sdk::SdkRuntime::Reset();
         assets::Addressables::Shutdown();
         stored.reset();
         UITest::TearDown();

@@ -247,12 +247,7 @@ class ChoiceWindowsPicture : public ChoiceWindows {
 protected:
     void SetUp() override {
         ChoiceWindows::SetUp();
-        ui::Display::Close();
-        ui::DisplayOptions o;
-        o.width = 1080;
-        o.height = 1920;
-        o.mode = ui::DisplayMode::Offscreen;
-        ASSERT_TRUE(ui::Display::Open(o));
+        OpenPhoneSizeDisplay();
     }
 };
 
@@ -263,9 +258,7 @@ TEST_F(ChoiceWindowsPicture, TheHudAndAPaidChoiceDrawAtFullSize) {
          "The ferry leaves in five minutes.");
     Step(120);
     ASSERT_EQ(Items().size(), 3u);
-    const auto dir = std::filesystem::path(HOUSE_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(ui::Display::SaveFrame((dir / "game-hud-choice.png").string()));
+    SaveScreen("game-hud-choice.png");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -110,6 +111,22 @@ public:
         seen.clear();
     }
     void SetFault(const std::string& endpoint, const servers::Fault& fault) { server->faults().set(endpoint, fault); }
+
+    /// Draws offscreen at the phone's full size from now on.
+    static void OpenPhoneSizeDisplay() {
+        ui::Display::Close();
+        ui::DisplayOptions o;
+        o.width = 1080;
+        o.height = 1920;
+        o.mode = ui::DisplayMode::Offscreen;
+        ASSERT_TRUE(ui::Display::Open(o));
+    }
+    /// Saves the last frame as <build>/screens/<name>, for a look at it.
+    static void SaveScreen(const std::string& name) {
+        const auto dir = std::filesystem::path(HOUSE_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(ui::Display::SaveFrame((dir / name).string()));
+    }
 
     bool Waiting() { return Find("GameCanvas/Popups/WaitPopup")->activeSelf(); }
     Talewind::Common::UI::UIReconnectPopup* Repeat() {
