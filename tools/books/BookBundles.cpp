@@ -39,6 +39,15 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     if (size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
 }
 
+/// The stage shows a character that nobody dresses in its initial skin alone, so that skin must be drawn.
+void RequireSkin(const Layout& layout, const std::string& name, const json& skeleton, const std::string& skin) {
+    if (skin.empty() || skin == "default") return;
+    for (const json& drawn : skeleton.is_object() ? skeleton.value("skins", json::array()) : json::array()) {
+        if (drawn.is_object() && drawn.value("name", "") == skin) return;
+    }
+    layout.Fail("the skin \"" + skin + "\" of character \"" + name + "\" is not in its skeleton");
+}
+
 /// A charart figure under art/<name>/ with entry names of their own (each file is an address), and
 /// its stage template.
 void LayOutCharacter(const Layout& layout, const fs::path& characters, const fs::path& bundle, const std::string& name,
@@ -48,6 +57,7 @@ void LayOutCharacter(const Layout& layout, const fs::path& characters, const fs:
     if (!fs::exists(from / (name + ".skeleton.json"))) layout.Fail("no drawn character \"" + name + "\" in " + from.string());
     std::string skeleton = layout.Read(from / (name + ".skeleton.json"));
     std::string atlas = layout.Read(from / (name + ".atlas.json"));
+    RequireSkin(layout, name, json::parse(skeleton, nullptr, false), data.value("skin", ""));
     Replace(skeleton, name + ".atlas.json", name + "-atlas.atlas.json");
     Replace(atlas, name + ".png", name + "-page.png");
     const fs::path art = bundle / "art" / name;

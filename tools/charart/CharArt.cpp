@@ -1,6 +1,14 @@
 // charart DESCRIPTION.json OUT_DIR
 // Draws a sample character from a small description (part shapes and colours) and writes its atlas
 // page(s), atlas JSON and skeleton JSON in the skeleton module's formats.
+//
+// The description: "name"; "bodies" [{name, color}] (skin "body/NAME", with the head); "wears" [{name,
+// shape dress|suit, color}] ("wear/NAME"); "hairs" [{name, shape long|short|bob, colors {COLOUR: rrggbb}}]
+// ("hair/NAME/COLOUR"); "accessories" [{name, layer head|face|neck, color}] ("acc/LAYER/NAME"); "wings"
+// [{name, color}] ("wings/NAME"); "emotions" (animation names, "Normal" when absent; the faces are in
+// the skin "default"); "outfits" [{name, skins}]: a skin "outfit/NAME" holding the attachments of the
+// named skins, later ones winning in a shared slot, so that a stage character that is never dressed
+// shows a whole figure from its one initial skin.
 #include "Raster.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +20,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -287,6 +296,7 @@ bool Run(const std::string& descPath, const std::filesystem::path& outDir) {
     for (auto& a : desc.value("accessories", json::array())) DrawAccessory(f, a);
     for (auto& w : desc.value("wings", json::array())) DrawWings(f, w);
     f.emotions = desc.value("emotions", std::vector<std::string>{"Normal"});
+    const json outfits = desc.value("outfits", json::array());
     for (auto& e : f.emotions) {
         for (bool blink : {false, true}) {
             std::string n = "face/" + e + (blink ? "_blink" : "");
@@ -347,6 +357,20 @@ bool Run(const std::string& descPath, const std::filesystem::path& outDir) {
         }
         skins[p.skin][p.slot][p.attachment] = {{"type", "region"}, {"path", p.region}, {"x", p.x}, {"y", p.y},
                                                {"width", p.image->width()}, {"height", p.image->height()}};
+    }
+    for (const json& outfit : outfits) {
+        const std::string name = "outfit/" + outfit.at("name").get<std::string>();
+        if (skins.count(name)) throw std::runtime_error("skin \"" + name + "\" is described twice");
+        ordered_json whole = ordered_json::object();
+        for (const json& part : outfit.at("skins")) {
+            auto found = skins.find(part.get<std::string>());
+            if (found == skins.end()) throw std::runtime_error(name + " names the skin \"" + part.get<std::string>() + "\", which is not drawn");
+            for (auto& [slot, attachments] : found->second.items()) {
+                for (auto& [attachment, value] : attachments.items()) whole[slot][attachment] = value;
+            }
+        }
+        skins[name] = std::move(whole);
+        skinOrder.push_back(name);
     }
     sk["defaultSkin"] = "default";
     sk["skins"] = ordered_json::array();

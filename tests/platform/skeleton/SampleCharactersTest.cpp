@@ -61,6 +61,40 @@ TEST(SampleCharacters, TwoOutfitsOfTheHeroDifferOnlyInTheirParts) {
     EXPECT_EQ(path(a, "face"), "face_Normal") << "emotion faces come from the default skin";
 }
 
+TEST(SampleCharacters, AFigureNobodyDressesIsWholeInItsOutfitSkin) {
+    struct Case {
+        const char* character;
+        const char* outfit;
+        const char* body; // the skin of its body alone
+        std::vector<std::pair<const char*, const char*>> slots; // slot, attachment path
+    };
+    const std::vector<Case> cases = {
+        {"friend", "outfit/harbour", "body/base",
+         {{"body", "body_base"}, {"wear", "wear_green_dress"}, {"hair", "hair_long_brown"}, {"acc_neck", "acc_neck_pendant"}}},
+        {"angel", "outfit/keeper", "body/base",
+         {{"body", "body_base"}, {"wear", "wear_white_dress"}, {"hair", "hair_bob_silver"}, {"wing_l", "wing_l_feathers"}}},
+        {"hero_guy", "outfit/forge", "body/light", {{"body", "body_light"}, {"wear", "wear_grey_suit"}, {"hair", "hair_short_brown"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        std::string error;
+        auto data = SkeletonJson::ReadSkeletonFile(CharacterFile(c.character), error);
+        ASSERT_TRUE(data) << error;
+        auto path = [](Skeleton& s, const char* slot) {
+            auto& att = s.slots()[s.FindSlotIndex(slot)].attachment();
+            return att ? att->path : std::string("(none)");
+        };
+        Skeleton whole(data), base(data);
+        ASSERT_TRUE(whole.TrySetSkin(c.outfit));
+        ASSERT_TRUE(base.TrySetSkin(c.body));
+        whole.SetSlotsToSetupPose();
+        base.SetSlotsToSetupPose();
+        for (auto [slot, attachment] : c.slots) EXPECT_EQ(path(whole, slot), attachment) << slot;
+        EXPECT_EQ(path(whole, "face"), "face_Normal");
+        EXPECT_EQ(path(base, "wear"), "(none)") << "the base skin alone is the bare figure";
+    }
+}
+
 TEST(SampleCharacters, AnEmotionBlinksOncePerLoop) {
     std::string error;
     auto data = SkeletonJson::ReadSkeletonFile(CharacterFile("friend"), error);

@@ -21,6 +21,8 @@ TEST(BookBundles, ALayoutNamingWhatWasNotMadeStopsTheBuild) {
     const std::vector<Case> cases = {
         {"art without a description", R"({"bundles": {"b": {"art": ["fog"]}}})", "no drawn art \"fog\""},
         {"a character charart did not draw", R"({"bundles": {"b": {"characters": {"ghost": {}}}}})", "no drawn character \"ghost\""},
+        {"a character's skin that was not drawn", R"({"bundles": {"b": {"characters": {"friend": {"skin": "outfit/winter"}}}}})",
+         "the skin \"outfit/winter\" of character \"friend\" is not in its skeleton"},
         {"a sound the synthesiser did not make", R"({"bundles": {"b": {"sounds": ["thunder"]}}})", "no sound \"thunder\""},
         {"a dependency on no bundle", R"({"bundles": {"b": {"dependencies": ["nowhere"]}}})", "nowhere"},
         {"no bundles at all", R"([1, 2])", "\"bundles\""},
