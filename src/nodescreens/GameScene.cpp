@@ -10,6 +10,7 @@
 #include "menus/AdManager.h"
 #include "menus/IronSourceController.h"
 #include "nodeplayer/AudioTemplates.h"
+#include "nodeplayer/CutsceneController.h"
 #include "nodeplayer/DialogCharacterController.h"
 #include "nodeplayer/DialogController.h"
 #include "nodeplayer/FadeController.h"
@@ -24,6 +25,7 @@
 #include "profile/PackController.h"
 #include "profile/QuestController.h"
 #include "profile/ServerController.h"
+#include "nodescreens/CutsceneTemplates.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
 #include "nodescreens/UIChapterFinish.h"
@@ -302,6 +304,7 @@ struct Staging {
     SoundController* sound = nullptr;
     MusicController* music = nullptr;
     FX::FadeController* fade = nullptr;
+    CutsceneController* cutscene = nullptr;
 };
 
 /// The location under its pivot (drawn by the locations camera), music, sound and the layer fades.
@@ -315,6 +318,13 @@ Staging BuildStaging(const std::shared_ptr<const Configs::ConfigData>& config, A
     staging.location->bundle = bundles;
     staging.location->pivot = GameObject::Create("Pivot", locationObject->transform())->transform();
     staging.location->layer = GameScene::kLocationsLayer;
+
+    GameObject* cutsceneObject = GameObject::Create("Cutscene");
+    staging.cutscene = cutsceneObject->AddComponent<CutsceneController>();
+    staging.cutscene->config = config;
+    staging.cutscene->bundle = bundles;
+    staging.cutscene->pivot = GameObject::Create("Pivot", cutsceneObject->transform())->transform();
+    staging.cutscene->layer = GameScene::kCutscenesLayer;
 
     MusicMixer& mixer = GameMusicMixer();
     mixer.mixer.ClearFloat("InMusicVolume");
@@ -697,7 +707,7 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     auto* view = camera->AddComponent<ui::Camera>();
     view->orthographicSize = kCameraSize;
     view->clearFlags = ui::CameraClearFlags::Depth;
-    view->cullingMask = ~(1u << kLocationsLayer);
+    view->cullingMask = ~((1u << kLocationsLayer) | (1u << kCutscenesLayer));
     Utilities::Fx::CameraFade* charactersFader = AddFader(camera);
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
 
@@ -743,6 +753,7 @@ void GameScene::Register(std::shared_ptr<const Configs::ConfigData> config, int 
     Characters::CharacterTemplates::Register();
     Audios::RegisterAudioTemplates();
     Locations::RegisterLocationTemplates();
+    CutsceneTemplates::Register();
     engine::SceneManager::RegisterScene(kName, kPath, buildIndex,
                                         [config = std::move(config)](engine::Scene&) { Build(config); });
 }

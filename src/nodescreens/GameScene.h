@@ -45,6 +45,8 @@ public:
 
     /// The render layer of the shown location: only the locations camera draws it.
     static constexpr int kLocationsLayer = 8;
+    /// The render layer of a placed cutscene: only its own camera draws it.
+    static constexpr int kCutscenesLayer = 9;
 
     /// Registers the builder under kName and kPath; the scene's components read `config`.
     static void Register(std::shared_ptr<const Configs::ConfigData> config, int buildIndex);

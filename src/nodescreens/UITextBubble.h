@@ -3,6 +3,7 @@
 // waits for the player's tap, and stays on screen without input after the tap until its owner hides
 // it. States: Inactive, Shown (input on, tap action set), Answered (after the tap), Hiding.
 #include "foundation/ui/TextBubbleUnfoldAnimation.h"
+#include "nodeplayer/CutsceneDialogController.h"
 #include "nodeplayer/DialogWindows.h"
 #include "nodescreens/UIAnimatedWindow.h"
 #include "ui/Text.h"
@@ -12,7 +13,7 @@
 
 namespace Talewind::Game::UI {
 
-class UITextBubble : public UIAnimatedWindow, public ITextDialogWindow {
+class UITextBubble : public UIAnimatedWindow, public virtual ITextDialogWindow {
 public:
     engine::ObjectRef<ui::Text> text;
     engine::ObjectRef<Talewind::Utilities::UI::TextBubbleUnfoldAnimation> bubbleUnfold;
@@ -32,21 +33,21 @@ protected:
 };
 
 /// The narrator bubble: text only, with a body rect that cutscene bubbles move.
-class UIDialog : public UITextBubble {
+class UIDialog : public UITextBubble, public ::Talewind::Cutscenes::ICutsceneTextDialog {
 public:
     engine::ObjectRef<ui::RectTransform> body;
-    ui::RectTransform* Body() const { return body.Get(); }
+    ui::RectTransform* Body() const override { return body.Get(); }
 
 protected:
     void Awake() override;
 };
 
 /// A speaker's bubble: the name and the line.
-class UICharacterDialog : public UITextBubble, public ICharacterDialogWindow {
+class UICharacterDialog : public UITextBubble, public ::Talewind::Cutscenes::ICutsceneCharacterDialog {
 public:
     engine::ObjectRef<ui::Text> characterName;
     engine::ObjectRef<ui::RectTransform> body;
-    ui::RectTransform* Body() const { return body.Get(); }
+    ui::RectTransform* Body() const override { return body.Get(); }
 
     using UITextBubble::Show;
     void Show(const std::string& nameText, const std::string& textBlock, std::function<void()> onComplete) override;

@@ -16,6 +16,14 @@ namespace Talewind::Utilities::UI {
 
 class TextBubbleUnfoldAnimation : public engine::Component {
 public:
+    TextBubbleUnfoldAnimation() = default;
+    /// A copy (of a template's bubble) has the settings and references and nothing unfolding.
+    TextBubbleUnfoldAnimation(const TextBubbleUnfoldAnimation& other)
+        : engine::Component(other), unfoldDuration(other.unfoldDuration), unfoldEase(other.unfoldEase),
+          typewriterSpeed(other.typewriterSpeed), typewriteTextSizeFactor(other.typewriteTextSizeFactor),
+          minBubbleHeight(other.minBubbleHeight), backRect(other.backRect), text(other.text), typewriter(other.typewriter),
+          contentSizeFitter(other.contentSizeFitter) {}
+
     float unfoldDuration = 0.4f; ///< seconds
     /// Over 0..1; by default constant 1 (the height jumps to its target at once).
     engine::AnimationCurve unfoldEase = engine::AnimationCurve::Constant(0, 1, 1);
