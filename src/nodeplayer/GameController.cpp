@@ -41,8 +41,8 @@ const std::vector<int64_t>& GameController::ThreePulses() {
 
 void GameController::Awake() {
     const std::string& name = gameObject()->name;
-    ASSERT_IS_SET(name, config, player, location, sound, music, fade, dialog, wardrobe, game);
-    ASSERT_IS_SCENE_OBJECT(name, player, location, sound, music, fade, dialog, wardrobe, game);
+    ASSERT_IS_SET(name, config, player, location, cutscene, sound, music, fade, dialog, wardrobe, game);
+    ASSERT_IS_SCENE_OBJECT(name, player, location, cutscene, sound, music, fade, dialog, wardrobe, game);
 }
 
 // Checkpoints.

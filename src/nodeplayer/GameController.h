@@ -3,7 +3,7 @@
 // the speakers and the sound. It turns a text-block key into the line the player reads (the block's
 // text in the book's language, the node's values in its placeholders, the characters' names in place
 // of their tags), chooses the speaker's shown name and side, and forwards everything else: bubbles and
-// choices to the dialog controller, staging to the location, music, sound and fade controllers.
+// choices to the dialog controller, staging to the location, cutscene, music, sound and fade controllers.
 //
 // It keeps no state beyond its references. Every operation returns at once; a completion may run
 // inside the call when nothing has to be loaded or shown. A load error of a staging controller is
@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "foundation/utilities/Record.h"
+#include "nodeplayer/CutsceneController.h"
 #include "nodeplayer/DialogController.h"
 #include "nodeplayer/FadeController.h"
 #include "nodeplayer/GameScreens.h"
@@ -77,6 +78,7 @@ public:
     std::shared_ptr<const Configs::ConfigData> config;
     engine::ObjectRef<PlayerController> player;
     engine::ObjectRef<LocationController> location;
+    engine::ObjectRef<CutsceneController> cutscene;
     engine::ObjectRef<SoundController> sound;
     engine::ObjectRef<MusicController> music;
     engine::ObjectRef<FX::FadeController> fade;
@@ -105,6 +107,11 @@ public:
                      std::function<void()> onComplete);
     void ZoomLocation(engine::Vector2 target, float duration, std::optional<engine::AnimationCurve> curve,
                       std::function<void()> onComplete);
+    /// Shows the book's cutscene: onComplete once placed (in the call when it is the current one),
+    /// onFinish once it completed and was removed. One that cannot be shown is logged, then onComplete
+    /// gets none and onFinish runs at once.
+    void SetCutscene(const Books::Book::Item& bookItem, const Cutscenes::Cutscene::Item& value,
+                     std::function<void(Cutscenes::Cutscene*)> onComplete, std::function<void()> onFinish);
     void PlaySound(const Books::Book::Item& bookItem, const Audios::Audio::Item& value,
                    std::function<void(Audios::Audio*)> onComplete);
     void PlayMusic(const Books::Book::Item& bookItem, const Audios::Audio::Item& value, float fadeOutDuration,

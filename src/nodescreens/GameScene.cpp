@@ -359,6 +359,7 @@ GameController* BuildGameController(const std::shared_ptr<const Configs::ConfigD
     controller->config = config;
     controller->player = player;
     controller->location = staging.location;
+    controller->cutscene = staging.cutscene;
     controller->sound = staging.sound;
     controller->music = staging.music;
     controller->fade = staging.fade;

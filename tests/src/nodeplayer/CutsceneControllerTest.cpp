@@ -9,6 +9,7 @@
 #include "nodescreens/GameScene.h"
 #include "nodescreens/UITextBubble.h"
 
+#include "GameControllerFixture.h"
 #include "support/GameSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +284,44 @@ TEST_F(CutsceneBubbles, AMovingFigureCarriesItsBubbleEveryFrame) {
     StepUntil([&] { return !Shown("AuthorDialog"); });
     Step(5);
     EXPECT_FLOAT_EQ(author->Body()->anchorMin().x, camera->WorldToViewportPoint(anna->position()).x);
+}
+
+// Through the game controller, as the cutscene node asks.
+class GameCutscenes : public testsupport::GameControllerTest {};
+
+TEST_F(GameCutscenes, ACutsceneIsShownAndFinishedThroughTheGame) {
+    std::vector<std::string> calls;
+    Cutscene* shown = nullptr;
+    game->SetCutscene(nb, Cutscene::Item::Of("still"), [&](Cutscene* c) { shown = c; calls.push_back("shown"); },
+                      [&] { calls.push_back("finished"); });
+    ASSERT_TRUE(StepUntil([&] { return shown != nullptr; }));
+    EXPECT_EQ(game->cutscene.Get()->currentObj.Get(), shown);
+    shown->Complete();
+    EXPECT_EQ(calls, (std::vector<std::string>{"shown", "finished"}));
+}
+
+TEST_F(GameCutscenes, ACutsceneThatCannotBeShownIsLoggedThenCompletesWithNoneAndFinishes) {
+    struct Case {
+        const char* id;
+        const char* error;
+    };
+    const Case cases[] = {{"unlisted", "Can't find asset name nb unlisted"},
+                          {"gone", "nb-cutscene-gone"},
+                          {"broken", "Can't find Cutscene component in nb-sound-bell [broken]"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> calls;
+        const size_t errorsBefore = log.Count(engine::LogType::Error, c.error);
+        game->SetCutscene(nb, Cutscene::Item::Of(c.id),
+                          [&](Cutscene* none) {
+                              EXPECT_EQ(log.Count(engine::LogType::Error, c.error), errorsBefore + 1) << "logged first";
+                              calls.push_back(none ? "shown" : "none");
+                          },
+                          [&] { calls.push_back("finished"); });
+        ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; })) << c.id;
+        EXPECT_EQ(calls, (std::vector<std::string>{"none", "finished"})) << c.id;
+        ExpectLogged(c.error);
+    }
+    ExpectLogged("Can't find book nb cutscene unlisted");
 }
 
 } // namespace

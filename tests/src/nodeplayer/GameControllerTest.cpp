@@ -286,6 +286,7 @@ TEST_F(Game, TheControllerChecksItsReferencesWhenItWakes) {
     second->config = game->config;
     second->player = game->player;
     second->location = game->location;
+    second->cutscene = game->cutscene;
     second->sound = game->sound;
     second->music = game->music;
     second->fade = game->fade;
