@@ -1,9 +1,13 @@
-# house_module(NAME <name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
-#   One static library from every .cpp below the calling folder. Headers are included from the
-#   platform/ and src/ roots: #include "engine/GameObject.h", #include "app/StartupScenario.h".
+# house_module(NAME <name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [EXCLUDE <files>...])
+#   One static library from every .cpp below the calling folder, but the EXCLUDE ones (paths from
+#   the folder; a library of their own that this one links, see house_part). Headers are included
+#   from the platform/ and src/ roots: #include "engine/GameObject.h", #include "app/StartupScenario.h".
 function(house_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(file ${M_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
     target_include_directories(${M_NAME} PUBLIC "${CMAKE_SOURCE_DIR}/platform" "${CMAKE_SOURCE_DIR}/src")
@@ -13,6 +17,17 @@ function(house_module)
     target_include_directories(${M_NAME} INTERFACE "${CMAKE_SOURCE_DIR}/platform" "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
   endif()
+endfunction()
+
+# house_part(NAME <name> SOURCES <files>... [DEPS <targets>...])
+#   A static library of a few files of a module (paths from the calling folder), for tools that need
+#   those and not the whole module; the module lists the same files under EXCLUDE and links the part.
+function(house_part)
+  cmake_parse_arguments(P "" "NAME" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM P_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  add_library(${P_NAME} STATIC ${P_SOURCES})
+  target_include_directories(${P_NAME} PUBLIC "${CMAKE_SOURCE_DIR}/platform" "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${P_NAME} PUBLIC ${P_DEPS})
 endfunction()
 
 # house_tests(NAME <module> [DEPS <targets>...] [CUSTOM_MAIN])

@@ -81,6 +81,8 @@ public:
 
 private:
     struct State {
+        State(const nlohmann::json& items, std::optional<size_t> group) : items(items), group(group) {}
+
         const nlohmann::json& items;
         std::optional<size_t> group;
         bool inTag = false, inEval = false, inStr = false, strTag = false;
