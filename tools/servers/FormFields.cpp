@@ -85,7 +85,7 @@ nlohmann::json FormFields::json(const std::string& name) const {
 std::string FormFields::date(const std::string& name) const {
     std::string value = text(name);
     if (!parseSortableText(value)) {
-        throw badRequest("Form field " + name + " is not a date yyyy-MM-dd HH:mm:ss");
+        throw badRequest("Form field " + name + " is not a date yyy-MM-dd HH:mm:ss");
     }
     return value;
 }

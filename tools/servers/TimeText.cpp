@@ -21,7 +21,8 @@ std::string isoText(TimePoint time) { return dateTimeOf(time).ToString("yyyy-MM-
 
 std::optional<TimePoint> parseSortableText(std::string_view text) {
     base::DateTime parsed;
-    if (!base::DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss", base::DateTimeStyles::None, parsed)) {
+    // The clients' form: a year of at least three digits, so that a never-saved record's first day reads.
+    if (!base::DateTime::TryParseExact(text, "yyy-MM-dd HH:mm:ss", base::DateTimeStyles::None, parsed)) {
         return std::nullopt;
     }
     return TimePoint(std::chrono::seconds(parsed.ToUnixTimeSeconds()));

@@ -22,7 +22,8 @@ std::string httpDate(TimePoint time);
 std::string sortableText(TimePoint time);
 /// ISO 8601 round-trip form of a UTC value with whole seconds: "2021-03-01T10:20:30Z".
 std::string isoText(TimePoint time);
-/// Reads "yyyy-MM-dd HH:mm:ss"; nothing for any other text.
+/// Reads "yyy-MM-dd HH:mm:ss" (a year of three or four digits, as the clients write it); nothing for any
+/// other text.
 std::optional<TimePoint> parseSortableText(std::string_view text);
 /// The next midnight (UTC) after `time`.
 TimePoint nextMidnight(TimePoint time);

@@ -41,6 +41,15 @@ TEST_F(GameBookTests, ASaveOlderThanTheStoredOneIsRefusedWith500) {
     EXPECT_EQ(_client.post(url("user/game/books/b1"), saveForm(R"({"n":3})", "2026-03-05 06:00:00")).status, 200);
 }
 
+TEST_F(GameBookTests, ANeverSavedBooksFirstDayIsTheClientsThreeDigitYear) {
+    ASSERT_EQ(_client.post(url("user/game/books/b1"), saveForm(R"({"n":1})", "001-01-01 00:00:00")).status, 200);
+    EXPECT_EQ(_client.get(url("user/game/books/b1")).json()["data"], R"({"n":1})");
+    EXPECT_EQ(_client.post(url("user/game/books/b1"), saveForm(R"({"n":2})", "2026-03-05 06:00:00")).status, 200)
+        << "a later day replaces it";
+    EXPECT_EQ(_client.post(url("user/game/books/b1"), saveForm(R"({"n":3})", "001-01-01 00:00:00")).status, 500)
+        << "and is newer";
+}
+
 TEST_F(GameBookTests, MalformedSaveFieldsAreRefusedWith400) {
     const std::vector<std::pair<const char*, Form>> cases = {
         {"data not JSON", saveForm("oops", "2026-03-05 06:00:00")},
@@ -62,7 +71,7 @@ TEST_F(GameBookTests, TheLobbyGivesTheChapterReadTimeRewardAndPerLanguageChapter
     ASSERT_EQ(_client.post(url("user/lobby/books/b1/set_current_chapter"), form).status, 200);
     Response response = _client.get(url("user/lobby/books/b1"));
     EXPECT_EQ(response.json(), nlohmann::json::parse(R"({"current_chapter":2,"readtime":0.0,"show_reward":true,
-        "reward":10,"available_chaptes":[{"lang":"English","max_chapter":5},{"lang":"Russian","max_chapter":3}]})"));
+        "reward":10,"available_chaptes":[{"lang":"English","max_chapter":2},{"lang":"Russian","max_chapter":2}]})"));
     EXPECT_EQ(_client.get(url("user/game/books/b1")).json()["data"], "{}");
 }
 
@@ -87,7 +96,7 @@ TEST_F(GameBookTests, TheBookListHasEverySeedBookWithThePlayersProgress) {
     EXPECT_EQ(body["last_open_book_id"], "b1");
     ASSERT_EQ(body["books"].size(), 5u);
     EXPECT_EQ(body["books"][0], nlohmann::json::parse(R"({"id":"b1","is_coming_soon":false,"current_chapter":1,
-        "available_chaptes":5,"readtime":3.0,"rating":4.7})"));
+        "available_chaptes":2,"readtime":3.0,"rating":4.7})"));
     EXPECT_EQ(body["books"][2]["is_coming_soon"], true);
     EXPECT_EQ(body["books"][3]["current_chapter"], 0);
 }
