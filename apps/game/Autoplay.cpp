@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "NodeBookAutoplay.h"
+
 #include "app/StartupNotices.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -152,6 +154,10 @@ bool Autoplay::Act() {
             Did(action);
             return true;
         }
+    }
+    if (const std::string action = NodeBookAutoplay::Act(); !action.empty()) {
+        Did(action);
+        return true;
     }
     return false;
 }

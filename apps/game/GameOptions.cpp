@@ -31,8 +31,9 @@ bool GameOptions::Parse(int argc, char** argv, GameOptions& out) {
             std::string name;
             if (!value(name)) return false;
             engine::SystemLanguage language{};
-            if (!engine::TryParseSystemLanguage(name, language)) {
-                out.error = "--language needs a language name or number (\"Russian\", \"30\"), not '" + name + "'";
+            if (!engine::TryParseSystemLanguage(name, language) &&
+                (name.size() != 2 || (language = engine::SystemLanguageOfLocale(name)) == engine::SystemLanguage::Unknown)) {
+                out.error = "--language needs a language name, number or code (\"Russian\", \"30\", \"ru\"), not '" + name + "'";
                 return false;
             }
             out.language = language;
@@ -42,6 +43,13 @@ bool GameOptions::Parse(int argc, char** argv, GameOptions& out) {
             return false;
 #else
             out.autoplay = true;
+#endif
+        } else if (a == "--node-book") {
+#ifdef NDEBUG
+            out.error = "--node-book is there in debug builds only (scripts/play --debug --node-book ID)";
+            return false;
+#else
+            if (!value(out.nodeBook)) return false;
 #endif
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;

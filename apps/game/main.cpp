@@ -4,6 +4,7 @@
 #include "AssetDelivery.h"
 #include "Autoplay.h"
 #include "GameOptions.h"
+#include "NodeBook.h"
 #include "ShellScenes.h"
 
 #include "app/configs/RootConfig.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     GameOptions options;
     if (!GameOptions::Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "game: %s\nusage: game [--offscreen] [--frames N] [--screenshot FILE] [--data DIR] [--language L] [--autoplay]\n",
+                     "game: %s\nusage: game [--offscreen] [--frames N] [--screenshot FILE] [--data DIR] [--language L] [--autoplay]"
+                     " [--node-book ID]\n",
                      options.error.c_str());
         return 2;
     }
@@ -39,6 +41,17 @@ int main(int argc, char** argv) {
     // Read at once, so a release run on the development key says so at start-up.
     (void)Talewind::PreferencesKey::Get();
     if (options.language) engine::AppInfo::SetSystemLanguage(*options.language);
+    // The developer entry into a node book replaces the shell (debug builds only).
+    const bool nodeBook = !options.nodeBook.empty();
+    if (nodeBook) {
+        std::string error;
+        const auto language = options.language ? static_cast<Talewind::Localization::Language>(*options.language)
+                                               : Talewind::Localization::Language::English;
+        if (!game::NodeBook::Register(options.nodeBook, language, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     ui::DisplayOptions display;
     display.mode = options.offscreen ? ui::DisplayMode::Offscreen : ui::DisplayMode::Auto;
@@ -61,8 +74,10 @@ int main(int argc, char** argv) {
     // The local profile server of a development run, and the test CA its certificate is signed by.
     config->ApplyEnvironment();
     if (const char* ca = std::getenv("TEST_CA_FILE"); ca && *ca) net::TrustStore::SetExtraCaFile(ca);
-    game::StartAssetDelivery();
-    game::RegisterShellScenes(config);
+    if (!nodeBook) {
+        game::StartAssetDelivery();
+        game::RegisterShellScenes(config);
+    }
     engine::SceneManager::LoadScene(0);
     if (options.autoplay) game::Autoplay::Begin();
 

@@ -151,7 +151,7 @@ TEST_F(ServerOperationsTest, EveryOperationSendsItsRequestAndDecodesItsReply) {
              return Join(books.books, [](const auto& b) { return b.bookItem.id + ":" + std::to_string(b.availableChapters); }) +
                     " last=" + books.lastOpenBook.id;
          },
-         "b1:5 b2:3 b3:0 101:4 102:2 last="},
+         "b1:2 b2:3 b3:0 101:4 102:2 last="},
         {"POST", "user/game/books/b1", saveFields,
          [&] { return Done([&](auto ok, auto fail) { c.BookSave(token, BookItem::Of("b1"), NodeSave(), version, modified, ok, fail); }); },
          "done"},
@@ -172,7 +172,7 @@ TEST_F(ServerOperationsTest, EveryOperationSendsItsRequestAndDecodesItsReply) {
                         return std::to_string(static_cast<int>(a.language)) + ":" + std::to_string(a.maxChapter);
                     });
          },
-         "1 10:5 30:3"},
+         "1 10:2 30:2"},
         {"POST", "user/books/b1/chapter_finish", {"readtime", "ad_shown", "chapter"},
          [&] {
              return std::to_string(Value<int32_t>([&](auto ok, auto fail) {
@@ -246,17 +246,17 @@ TEST_F(ServerOperationsTest, EveryOperationSendsItsRequestAndDecodesItsReply) {
                  [&](auto ok, auto fail) { c.WardrobeBoughtPacks(token, BookItem::Of("b1"), ok, fail); }));
          },
          "wr_b1_hat"},
-        {"GET", "user/books/b1/chapters/2/packs", {},
+        {"GET", "user/books/b1/chapters/1/packs", {},
          [&] {
              auto packs = Value<std::vector<SC::AvailableBookChapterPackInfo>>(
-                 [&](auto ok, auto fail) { c.AvailableBookChapterPacks(token, BookItem::Of("b1"), 2, ok, fail); });
+                 [&](auto ok, auto fail) { c.AvailableBookChapterPacks(token, BookItem::Of("b1"), 1, ok, fail); });
              return Join(packs, [](const auto& p) { return p.packItem.id + ":" + std::to_string(p.crystalsPrice); });
          },
-         "ch_b1_2_coat:20"},
-        {"GET", "user/books/b1/chapters/2/packs/bought", {},
+         "ch_b1_1_coat:20"},
+        {"GET", "user/books/b1/chapters/1/packs/bought", {},
          [&] {
              return "[" + KeyIds(Value<std::vector<PackItem>>(
-                              [&](auto ok, auto fail) { c.BookChapterBoughtPacks(token, BookItem::Of("b1"), 2, ok, fail); })) +
+                              [&](auto ok, auto fail) { c.BookChapterBoughtPacks(token, BookItem::Of("b1"), 1, ok, fail); })) +
                     "]";
          },
          "[]"},

@@ -1,0 +1,61 @@
+#include "NodeBookAutoplay.h"
+
+#include "engine/GameObject.h"
+#include "nodescreens/UIChoiceDialog.h"
+#include "nodescreens/UISetNameDialog.h"
+#include "nodescreens/UITextBubble.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace game::NodeBookAutoplay {
+
+using namespace Talewind::Game::UI;
+
+namespace {
+
+// The window's own tap: the button on its object, while the window takes input.
+bool Tap(engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    auto* button = go->GetComponent<ui::Button>();
+    if (!button || !button->IsInteractable()) return false;
+    ui::PointerEventData e;
+    button->OnPointerClick(e);
+    return true;
+}
+
+template <class W>
+bool TapFirstShown() {
+    for (W* window : engine::FindObjectsOfType<W>()) {
+        if (Tap(window->gameObject())) return true;
+    }
+    return false;
+}
+
+// An answer without packs has its price label hidden.
+bool Free(const UIChoiceItem& item) {
+    const ui::Text* price = item.crystals.Get();
+    return !price || !price->gameObject()->activeSelf();
+}
+
+bool FirstFreeAnswer() {
+    for (UIChoiceWindow* window : engine::FindObjectsOfType<UIChoiceWindow>()) {
+        if (!window->gameObject()->activeInHierarchy()) continue;
+        for (const auto& ref : window->ChoiceItems()) {
+            const UIChoiceItem* item = ref.Get();
+            if (item && Free(*item) && Tap(item->gameObject())) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string Act() {
+    if (TapFirstShown<UISetNameDialog>()) return "OK on the proposed name";
+    if (TapFirstShown<UIChapterDescriptionDialog>()) return "the chapter description away";
+    if (FirstFreeAnswer()) return "the first free answer";
+    if (TapFirstShown<UITextBubble>()) return "a tap on the bubble";
+    return "";
+}
+
+} // namespace game::NodeBookAutoplay

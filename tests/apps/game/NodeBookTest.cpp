@@ -1,0 +1,173 @@
+// The developer entry into a node book, in-process and offscreen against the local game server (over
+// HTTPS, seeded with the game's seed), on the game's data with the built sample node book b1: it signs
+// in with the development account, stores the token, the balance, the book and its language, opens the
+// book's catalogue and plays its first chapter in the game scene. Bad input: an unknown book, a chapter
+// without its graph (the back key still leaves for the stand-in lobby).
+#include "NodeBook.h"
+#include "ServerTestSupport.h"
+
+#include "assets/Addressables.h"
+#include "content/preferences/PlayerPreferences.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Paths.h"
+#include "engine/Scene.h"
+#include "flownodes/StoryGraphs.h"
+#include "loaders/Loaders.h"
+#include "net/CurlMulti.h"
+#include "net/TrustStore.h"
+#include "nodescreens/GameScene.h"
+#include "nodescreens/UITextBubble.h"
+#include "platform/ui/UITest.h"
+#include "servers/GameServer.h"
+#include "support/StepUntil.h"
+#include "support/StoredPreferences.h"
+#include "support/TempDir.h"
+#include "ui/Text.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Talewind::PlayerPreferences;
+using Talewind::Game::UI::GameScene;
+using Talewind::Localization::Language;
+using BookItem = Talewind::Game::Books::Book::Item;
+namespace fs = std::filesystem;
+
+class NodeBookTest : public uitest::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
+        engine::Paths::SetPersistentDataPath(persistent.path());
+        testsupport::StoredPreferences::NewProcess();
+        Talewind::NodeEditor::FlowNodes::StoryGraphs::Clear();
+        loaders::RegisterAll();
+        ASSERT_TRUE(net::TrustStore::SetExtraCaFile(servers::testing::testCaDir() / "ca.pem"));
+        server = std::make_unique<servers::GameServer>(servers::testing::testHostOptions(), serverData.path(),
+                                                       servers::GameContent::load(servers::testing::seedFile()));
+        server->start();
+        ::setenv("GAME_SERVER_URL", server->baseUrl().c_str(), 1);
+    }
+    void TearDown() override {
+        const std::string token = PlayerPreferences::UserToken.Get();
+        for (const auto& entry : log.entries()) {
+            if (!token.empty()) {
+                EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+            }
+        }
+        UITest::TearDown();
+        assets::Addressables::Shutdown();
+        GameScene::SetScreens(nullptr);
+        engine::SceneManager::ClearRegistry();
+        ::unsetenv("GAME_SERVER_URL");
+        net::CurlMulti::CloseIdleConnections();
+        server.reset();
+        net::TrustStore::ClearExtraCa();
+        testsupport::StoredPreferences::NewProcess();
+        engine::Paths::Reset();
+    }
+
+    /// Registers the entry for `book` and loads it.
+    void Enter(const std::string& book = "b1", Language language = Language::English) {
+        std::string error;
+        ASSERT_TRUE(game::NodeBook::Register(book, language, error)) << error;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(game::NodeBook::kEntryScenePath));
+    }
+
+    /// The component T on the active scene's object at `path` ("GameCanvas/Dialogs/AuthorDialog").
+    template <class T>
+    static T* Find(const std::string& path) {
+        const size_t slash = path.find('/');
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+            if (root->name != path.substr(0, slash)) continue;
+            engine::Transform* child = slash == std::string::npos ? root->transform() : root->transform()->Find(path.substr(slash + 1));
+            return child ? child->gameObject()->GetComponent<T>() : nullptr;
+        }
+        return nullptr;
+    }
+    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    /// The path of the active scene; "" before the first load.
+    static std::string Active() {
+        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene ? scene->path() : "";
+    }
+
+    testsupport::TempDir persistent;
+    testsupport::TempDir serverData;
+    std::unique_ptr<servers::GameServer> server;
+};
+
+engine::Color32 PixelOf(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(*reinterpret_cast<const uint32_t*>(row + x * s->format->BytesPerPixel), s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+TEST_F(NodeBookTest, SignsInThenShowsTheFirstLineWithItsSpeakerOverTheLocation) {
+    Enter();
+    Step(300);
+
+    EXPECT_FALSE(PlayerPreferences::UserToken.Get().empty());
+    EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 100) << "the seeded start balance, read from the server";
+    auto& books = PlayerPreferences::Books.Get();
+    EXPECT_EQ(books.currentBookItem.id, "b1");
+    EXPECT_EQ(books.GetBookInfo(BookItem::Of("b1")).language, Language::English);
+    ASSERT_EQ(Active(), GameScene::kPath);
+    auto* bubble = Find<Talewind::Game::UI::UICharacterDialog>("GameCanvas/Dialogs/CharacterLeftDialog");
+    ASSERT_TRUE(Shown(bubble));
+    EXPECT_EQ(bubble->characterName.Get()->text(), "Mara");
+    EXPECT_EQ(bubble->text.Get()->text(), "Three nights of storm, and the oil is nearly gone.");
+
+    // The frame as a PNG: the lamp of the location, the speaker's blue dress, the bubble.
+    const fs::path png = persistent.path() / "frame.png";
+    ASSERT_TRUE(ui::Display::SaveFrame(png.string()));
+    SDL_Surface* frame = IMG_Load(png.string().c_str());
+    ASSERT_NE(frame, nullptr) << IMG_GetError();
+    const int w = frame->w, h = frame->h;
+    EXPECT_TRUE(uitest::Near(PixelOf(frame, w / 2, h / 2), {255, 233, 160, 255}, 24)) << "the lamp in the middle";
+    int dress = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w / 2; ++x) dress += uitest::Near(PixelOf(frame, x, y), {0x2e, 0x86, 0xc1, 255}, 14) ? 1 : 0;
+    }
+    EXPECT_GT(dress, w * h / 400) << "the speaker on the left";
+    EXPECT_TRUE(uitest::Near(PixelOf(frame, int(w * 0.42f), int(h * (1 - 0.1f))), {247, 242, 230, 255}, 12))
+        << "the bubble's body at the bottom";
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(NodeBookTest, AnUnknownBookIsRefusedBeforeAnythingStarts) {
+    std::string error;
+    EXPECT_FALSE(game::NodeBook::Register("nope", Language::English, error));
+    EXPECT_EQ(error, "no node book 'nope' in the content configuration");
+    ExpectLogged("Scene 'Scenes/NodeBookEntry' couldn't be loaded");
+    EXPECT_FALSE(engine::SceneManager::LoadScene(game::NodeBook::kEntryScenePath)) << "no scene was registered";
+}
+
+TEST_F(NodeBookTest, AChapterWithoutItsGraphLogsAndTheBackKeyStillLeavesForTheLobby) {
+    ExpectLogged(": subGraph not set");
+    PlayerPreferences::Books.Get().GetBookInfo(BookItem::Of("b1")).currentChapterIndex = 7;
+    Enter();
+    ASSERT_TRUE(testsupport::StepUntil([&] { return Active() == GameScene::kPath; }));
+    Step(30);
+    EXPECT_EQ(log.Count(engine::LogType::Error, ": subGraph not set"), 1u);
+
+    ui::Input::QueueKey(ui::KeyCode::Escape, true);
+    Step();
+    ui::Input::QueueKey(ui::KeyCode::Escape, false);
+    ASSERT_TRUE(testsupport::StepUntil([&] { return Active() == GameScene::kLobbyScenePath; }));
+    Step();
+    auto* chapter = Find<ui::Text>("LobbyCanvas/Screen/Chapter");
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->text(), "Chapter 8");
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+# Stages a node book's bundle folder for the bundle tool: a copy of SOURCE (the book's templates and
+# bundle.json) with the drawn pictures PICTURES (tools/scenery's <name>-picture.png under ART) added to
+# STAGE/BOOK/Locations and the generated characters NAMES (tools/charart's output under CHARACTERS) to
+# STAGE/BOOK/Characters, their atlas and page renamed so that every entry has an address of its own.
+file(REMOVE_RECURSE "${STAGE}")
+file(COPY "${SOURCE}/" DESTINATION "${STAGE}")
+foreach(picture ${PICTURES})
+  file(COPY_FILE "${ART}/${picture}/${picture}-picture.png" "${STAGE}/${BOOK}/Locations/${picture}-picture.png")
+endforeach()
+foreach(name ${NAMES})
+  set(from "${CHARACTERS}/${name}")
+  set(to "${STAGE}/${BOOK}/Characters")
+  file(READ "${from}/${name}.skeleton.json" skeleton)
+  string(REPLACE "${name}.atlas.json" "${name}-atlas.atlas.json" skeleton "${skeleton}")
+  file(WRITE "${to}/${name}.skeleton.json" "${skeleton}")
+  file(READ "${from}/${name}.atlas.json" atlas)
+  string(REPLACE "${name}.png" "${name}-page.png" atlas "${atlas}")
+  file(WRITE "${to}/${name}-atlas.atlas.json" "${atlas}")
+  file(COPY_FILE "${from}/${name}.png" "${to}/${name}-page.png")
+endforeach()
