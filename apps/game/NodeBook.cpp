@@ -95,6 +95,7 @@ bool DevelopmentAccount::Read(const std::filesystem::path& dataPath, Development
 }
 
 std::string NodeBook::CatalogueUrl(const std::filesystem::path& dataPath, const std::string& bookId) {
+    if (const char* url = std::getenv("CONTENT_CATALOGUE_URL"); url && *url) return url;
     return "file://" + (std::filesystem::absolute(dataPath) / "bundles" / bookId / "catalogue.json").lexically_normal().string();
 }
 

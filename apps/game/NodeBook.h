@@ -5,7 +5,8 @@
 // book in the chosen text language (English unless told), opens the catalogue of the book's built
 // bundles (<data>/bundles/ID/catalogue.json, file://) and loads the game scene. In place of the book
 // lobby a stand-in lobby scene shows the book's stored current chapter and a Play button that opens
-// the game scene again. `GAME_SERVER_URL` replaces the configuration's server address.
+// the game scene again. `GAME_SERVER_URL` replaces the configuration's server address,
+// `CONTENT_CATALOGUE_URL` the catalogue's.
 #include "assets/AsyncOperationHandle.h"
 #include "content/config/ConfigData.h"
 #include "content/localisation/Language.h"
@@ -37,7 +38,7 @@ public:
     /// entry at build index 0, the game scene, the stand-in lobby); false with `error` when the book is
     /// not in the configuration or a setting cannot be read.
     static bool Register(const std::string& bookId, Talewind::Localization::Language language, std::string& error);
-    /// The catalogue address of a book's built bundles under the data folder.
+    /// The catalogue address of a book's built bundles under the data folder (or CONTENT_CATALOGUE_URL).
     static std::string CatalogueUrl(const std::filesystem::path& dataPath, const std::string& bookId);
 };
 

@@ -27,17 +27,15 @@
 
 namespace bench {
 
-/// Loads the scene with the fixture book "nb" at `chapterIndex` as the stored current chapter; false
-/// after SkipWithError.
-inline bool OpenGameScene(benchmark::State& state, int32_t chapterIndex = 0) {
-    namespace fs = std::filesystem;
+/// A fresh engine on the data folder `data` with the stored values in `persistent`, and the offscreen
+/// display at 1080x1920; false after SkipWithError.
+inline bool OpenOffscreen(benchmark::State& state, const std::filesystem::path& data, const std::filesystem::path& persistent) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::Debug::SetStderrEnabled(false);
     engine::Application::Reset();
-    static const fs::path persistent = fs::temp_directory_path() / ("nodeplayer-bench-" + std::to_string(getpid()));
-    fs::create_directories(persistent);
+    std::filesystem::create_directories(persistent);
     engine::Paths::SetPersistentDataPath(persistent);
-    engine::Paths::SetDataPath(fs::path(HOUSE_SOURCE_DIR) / "tests" / "fixtures" / "nodebook");
+    engine::Paths::SetDataPath(data);
     Talewind::PlayerPreferences::Reload();
     engine::PlayerPrefs::Reload();
     Talewind::PreferencesKey::Reset();
@@ -50,6 +48,15 @@ inline bool OpenGameScene(benchmark::State& state, int32_t chapterIndex = 0) {
         return false;
     }
     loaders::RegisterAll();
+    return true;
+}
+
+/// Loads the scene with the fixture book "nb" at `chapterIndex` as the stored current chapter; false
+/// after SkipWithError.
+inline bool OpenGameScene(benchmark::State& state, int32_t chapterIndex = 0) {
+    namespace fs = std::filesystem;
+    static const fs::path persistent = fs::temp_directory_path() / ("nodeplayer-bench-" + std::to_string(getpid()));
+    if (!OpenOffscreen(state, fs::path(HOUSE_SOURCE_DIR) / "tests" / "fixtures" / "nodebook", persistent)) return false;
     const fs::path catalogue = fs::path(HOUSE_BINARY_DIR) / "fixtures" / "nodebook" / "catalogue.json";
     auto init = assets::Addressables::Initialize({"file://" + catalogue.string(), "", persistent / "cache"});
     auto config = Talewind::Configs::ConfigLoader::Load("content/ConfigData");
