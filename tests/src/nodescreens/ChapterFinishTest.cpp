@@ -454,6 +454,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChapterFinishUpload,
                                            UploadCase{"Busy503ThenRetried", 503, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChapterFinish, GivingUpOnTheOpeningUploadSavesAndLeaves) {
+    SetFault("BookSave", servers::Fault{.status = 503, .times = 1});
+    hud->ChapterFinish(Nb(), 0, "Chapter 1", {}, {}, {});
+    ASSERT_TRUE(testsupport::StepUntil([&] { return RepeatShown(); }));
+    Repeat()->UI_Hide();
+    ASSERT_TRUE(testsupport::StepUntil([&] { return InLobby(); }));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{kUpload, kUpload}));
+}
+
 /// The finish screen at the phone's full size.
 class ChapterFinishPicture : public ChapterFinish {
 protected:
