@@ -7,6 +7,8 @@
 #include "flownodes/CharacterNameNodes.h"
 #include "flownodes/CharacteristicNodes.h"
 #include "flownodes/DressNodes.h"
+#include "flownodes/cutscenes/CutsceneNodes.h"
+#include "flownodes/cutscenes/CutsceneTextBlockFlowNode.h"
 #include "flownodes/FadeNodes.h"
 #include "flownodes/ChoiceBlockFlowNode.h"
 #include "flownodes/GraphEntryNodes.h"
@@ -68,6 +70,15 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<PauseMusicFlowNode>(registry, "PauseMusicFlowNode");
     Add<PlaySoundFlowNode>(registry, "PlaySoundFlowNode");
     Add<VibrateFlowNode>(registry, "VibrateFlowNode");
+    // Cutscenes.
+    Add<CutsceneFlowNode>(registry, "CutsceneFlowNode");
+    Add<CutsceneHideDialogFlowNode>(registry, "CutsceneHideDialogFlowNode");
+    Add<Cutscenes::OnCutsceneStartFlowNode>(registry, "Cutscenes.OnCutsceneStartFlowNode");
+    Add<Cutscenes::CutscenePlayFlowNode>(registry, "Cutscenes.CutscenePlayFlowNode");
+    Add<Cutscenes::CutsceneSetSpineSkinFlowNode>(registry, "Cutscenes.CutsceneSetSpineSkinFlowNode");
+    Add<Cutscenes::CutsceneChoiceRaceFlowNode>(registry, "Cutscenes.CutsceneChoiceRaceFlowNode");
+    Add<Cutscenes::CutsceneFinishFlowNode>(registry, "Cutscenes.CutsceneFinishFlowNode");
+    Add<Cutscenes::CutsceneTextBlockFlowNode>(registry, "Cutscenes.CutsceneTextBlockFlowNode");
     // Variables.
     Add<GetBookBoolVariableFlowNode>(registry, "GetBookBoolVariableFlowNode");
     Add<GetBookIntVariableFlowNode>(registry, "GetBookIntVariableFlowNode");

@@ -114,6 +114,10 @@ void BlockStoryNode::ReadLineSettings(const flow::NodeSettings& settings, Game::
     settings.Read("mode", mode);
     settings.Read("characterItem", characterItem);
     settings.Read("emotion", emotion);
+    ReadValuesAndPreview(settings, valueCount);
+}
+
+void BlockStoryNode::ReadValuesAndPreview(const flow::NodeSettings& settings, int32_t& valueCount) {
     settings.Read("valueCount", valueCount);
     valueCount = std::max(0, valueCount);
     settings.Read("textAreaSize", textAreaSize);

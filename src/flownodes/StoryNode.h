@@ -106,6 +106,8 @@ protected:
     /// least 0) and the block preview's display.
     void ReadLineSettings(const flow::NodeSettings& settings, Game::GameController::DialogMode& mode,
                           Game::Characters::CharacterItem& characterItem, std::string& emotion, int32_t& valueCount);
+    /// Reads the value count (at least 0) and the block preview's display.
+    void ReadValuesAndPreview(const flow::NodeSettings& settings, int32_t& valueCount);
 
     flow::ValueInput<flow::Text>* blockId = nullptr;
 };

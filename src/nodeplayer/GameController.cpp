@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "foundation/utilities/Assert.h"
 #include "foundation/utilities/DeepClone.h"
+#include "nodeplayer/BlockTexts.h"
 #include "ui/RichText.h"
 
 #include <exception>
@@ -261,32 +262,12 @@ std::string GameController::ShownName(const std::string& typed) {
 std::string GameController::GetBlockText(const Books::Book::Item& bookItem, int32_t chapterIndex,
                                          const BookBlocks::BookBlockItem& blockItem, const std::vector<std::string>& values) {
     const std::string pattern = config->GetBookBlockText(bookItem, chapterIndex, blockItem, LanguageOf(bookItem));
-    std::string text = pattern;
-    try {
-        std::vector<base::FormatArg> args(values.begin(), values.end());
-        text = base::FormatArgs(pattern, args);
-    } catch (const std::exception&) {
-        // A template that does not fit its values is shown as written.
-    }
-    return ReplaceCharacterName(bookItem, chapterIndex, std::move(text));
+    return ReplaceCharacterName(bookItem, chapterIndex, BlockTexts::Format(pattern, values));
 }
 
 std::string GameController::ReplaceCharacterName(const Books::Book::Item& bookItem, int32_t chapterIndex, std::string text) {
-    const Configs::BookData* book = nullptr;
-    if (!config->TryGetBook(bookItem, book)) return text;
-    const Localization::Language language = LanguageOf(bookItem);
-    for (const Configs::BookData::BookCharacter& entry : book->characters) {
-        const Configs::CharacterData* data = entry.Data();
-        if (!data) continue;
-        const std::string typed = CharacterSave(bookItem, entry.item).name.Get(chapterIndex, "");
-        const std::string name = typed.empty() ? Localization::LocalizationManager::Localize(data->displayedName, language)
-                                               : ShownName(typed);
-        const std::string tag = "<" + entry.item.ToString() + ">";
-        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + name.size())) {
-            text.replace(at, tag.size(), name);
-        }
-    }
-    return text;
+    return BlockTexts::ReplaceCharacterNames(*config, bookItem, chapterIndex, player.Get()->ProgressBooks().Get(bookItem),
+                                             LanguageOf(bookItem), std::move(text));
 }
 
 std::string GameController::GetCharacterName(const Books::Book::Item& bookItem, int32_t chapterIndex,
