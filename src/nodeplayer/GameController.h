@@ -187,6 +187,14 @@ public:
     void ShowChangeCharacteristic(const Books::Book::Item& bookItem,
                                   const Characteristics::Characteristic::Item& characteristicItem, int32_t value);
 
+    // The story's wardrobe.
+    /// Hides the dialogue and the HUD and opens a wardrobe visit; onComplete once its screen is up,
+    /// onFinish with the applied outfit after the HUD is back. A wardrobe that cannot open shows the HUD
+    /// again and hands the text to onError (logged as a character load error when there is none).
+    void ShowWardrobe(const Books::Book::Item& bookItem, int32_t chapterIndex, const Characters::Character::Item& characterItem,
+                      const std::vector<Wardrobes::WardrobeDress::Item>& items, std::function<void()> onComplete,
+                      IWardrobeController::Finish onFinish, std::function<void(const std::string&)> onError = {});
+
     // Texts and names.
     /// The block's text in the book's language, formatted with `values` (the template unchanged when
     /// formatting fails), with the characters' tags replaced.

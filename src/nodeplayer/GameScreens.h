@@ -2,6 +2,7 @@
 // The game scene's HUD and in-story wardrobe as the game controller holds them. The screens
 // (src/nodescreens) implement these; this module never sees them by their own types.
 #include "content/saves/Keys.h"
+#include "content/saves/SaveBookCharacter.h"
 #include "ui/Sprite.h"
 
 #include <cstdint>
@@ -64,10 +65,29 @@ public:
                                const std::vector<UI::UIChapterFinishRecords::ChapterPurpose>& purposes) = 0;
 };
 
-/// The story's wardrobe.
+/// The story's wardrobe: one visit of a book's chapter for one character.
 class IWardrobeController {
 public:
+    using ErrorCallback = std::function<void(const std::string&)>;
+    /// The applied outfit: its race and complete dress list.
+    using Finish = std::function<void(const Characters::CharacterRace::Item&, const std::vector<Characters::CharacterDressItem>&)>;
+
     virtual ~IWardrobeController() = default;
+
+    /// The visit's book, chapter and character, set by the caller before ShowItems.
+    Books::Book::Item bookItem;
+    int32_t chapterIndex = 0;
+    Characters::CharacterItem characterItem;
+
+    /// Records the offered dresses as the character's, shows it and opens the wardrobe screen, then
+    /// onComplete; onFinish when the player applies; onError once when the wardrobe cannot open.
+    virtual void ShowItems(const std::vector<Wardrobes::WardrobeDress::Item>& items, std::function<void()> onComplete,
+                           Finish onFinish, ErrorCallback onError) = 0;
+
+    /// Writes an applied outfit at `chapterIndex`: the race, and the dress list in force there emptied
+    /// and worn again from `dresses` in order (edited in place, as the dress nodes do).
+    static void WriteOutfit(SaveBookCharacter& character, int32_t chapterIndex, const Characters::CharacterRace::Item& race,
+                            const std::vector<Characters::CharacterDressItem>& dresses);
 };
 
 } // namespace Talewind::Game

@@ -33,7 +33,10 @@
 #include "nodescreens/UIChoiceDialog.h"
 #include "nodescreens/UIGame.h"
 #include "nodescreens/UISetNameDialog.h"
+#include "nodescreens/SceneParts.h"
 #include "nodescreens/UITextBubble.h"
+#include "nodescreens/wardrobe/WardrobeController.h"
+#include "nodescreens/wardrobe/WardrobeScreen.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
 #include "ui/Canvas.h"
@@ -70,37 +73,10 @@ const std::shared_ptr<const anim::AnimatorController>& WindowController() {
     return controller;
 }
 
-/// A child spanning anchorMin..anchorMax of its parent.
-GameObject* Area(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax) {
-    GameObject* go = GameObject::Create(name, parent);
-    ui::RectTransform* rect = ui::EnsureRect(go);
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return go;
-}
-
-ui::Image* Fill(GameObject* go, Color color) {
-    auto* image = go->AddComponent<ui::Image>();
-    image->color = color;
-    return image;
-}
-
-ui::Text* Label(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, int fontSize, Color color) {
-    auto* label = Area(parent, name, anchorMin, anchorMax)->AddComponent<ui::Text>();
-    label->SetFontSize(fontSize);
-    label->color = color;
-    return label;
-}
-
-/// A tap on `button` calls `action` of the component that `target` names; the handle is copied (and
-/// so follows the copy) when a template is instantiated.
-template <class T>
-void BindTap(ui::Button* button, T* target, void (T::*action)()) {
-    button->onClick.AddListener([ref = engine::ObjectRef<T>(target), action] {
-        if (T* t = ref.Get()) (t->*action)();
-    });
-}
+using SceneParts::Area;
+using SceneParts::BindTap;
+using SceneParts::Fill;
+using SceneParts::Label;
 
 /// An inactive window: rect, canvas group, background, tap button and the windows' animator.
 template <class W>
@@ -461,13 +437,7 @@ T* MakeToast(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anc
 template <class T>
 GameObject* MakeButton(Transform* parent, const char* name, const char* caption, Vector2 anchorMin, Vector2 anchorMax,
                        T* target, void (T::*action)()) {
-    GameObject* go = Area(parent, name, anchorMin, anchorMax);
-    Fill(go, kPanel);
-    ui::Text* text = Label(go->transform(), "Text", {0.05f, 0}, {0.95f, 1}, 36, kLight);
-    text->SetAlignment(ui::TextAnchor::MiddleCenter);
-    text->SetText(caption);
-    BindTap(go->AddComponent<ui::Button>(), target, action);
-    return go;
+    return SceneParts::MakeButton(parent, name, caption, anchorMin, anchorMax, target, action, kPanel, kLight);
 }
 
 /// The HUD's object with the characteristics panel and the toasts; the HUD component itself joins
@@ -532,12 +502,13 @@ UIGame* BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigD
     MakeButton(crystalsObject->transform(), "Shop", "+", {0.72f, 0.1f}, {0.98f, 0.9f}, crystals,
                &Common::UI::UICrystalsPanel::UI_Shop);
     game->crystalPanel = crystals;
-    GameObject* adObject = Area(bar->transform(), "Ad", {0.47f, 0.1f}, {0.67f, 0.9f});
+    GameObject* adObject = Area(bar->transform(), "Ad", {0.47f, 0.1f}, {0.57f, 0.9f});
     Fill(adObject, kPanel);
     auto* ad = adObject->AddComponent<Common::UI::UICrystalsAd>();
     ad->server = server;
     ad->label = Label(adObject->transform(), "Count", {0.05f, 0}, {0.95f, 1}, 36, kLight);
     game->adWidget = ad;
+    MakeButton(bar->transform(), "Wardrobe", "Dress", {0.58f, 0.1f}, {0.68f, 0.9f}, game, &UIGame::UI_Wardrobe);
     MakeButton(bar->transform(), "Settings", "Settings", {0.69f, 0.1f}, {0.85f, 0.9f}, game, &UIGame::UI_Setting);
     MakeButton(bar->transform(), "Share", "Share", {0.86f, 0.1f}, {0.99f, 0.9f}, game, &UIGame::UI_Share);
     game->hidableLayout = {engine::ObjectRef<GameObject>(bar), engine::ObjectRef<GameObject>(panelObject)};
@@ -721,8 +692,8 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     auto* uiFader = canvas->AddComponent<ui::CanvasGroup>();
     const Staging staging = BuildStaging(config, bundles, locationsFader, charactersFader, uiFader);
     GameScene::Screens screens = ScreensSource() ? ScreensSource()(canvas->transform()) : GameScene::Screens{};
-    // The HUD answers to the game controller, which needs the wardrobe: without one the scene has neither.
-    UIGame* hud = BuildHud(canvas->transform(), config, player, !screens.game && screens.wardrobe);
+    // Without stand-ins for the HUD and the wardrobe the scene has its own, once screens are asked for.
+    UIGame* hud = BuildHud(canvas->transform(), config, player, ScreensSource() && !screens.game);
     if (hud) screens.game = hud;
     DialogController* dialog =
         BuildDialogController(view, canvasComponent, character, BuildDialogs(canvas->transform()), player, hud);
@@ -731,6 +702,7 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
     UIAlertDialog* alertSuccess = BuildAlert(windows->transform(), "AlertSuccessDialog", {0.12f, 0.4f, 0.2f, 0.9f});
     UISetNameDialog* setName = BuildSetName(windows->transform());
     UIChapterDescriptionDialog* description = BuildChapterDescription(windows->transform());
+    if (hud) screens.wardrobe = WardrobeScreen::Build(canvas->transform(), config, player, bundles, hud);
     GameController* game = BuildGameController(config, screens, player, staging, dialog);
     BuildGraphOwner(config, player, game);
     if (hud) {
@@ -743,6 +715,7 @@ void GameScene::Build(const std::shared_ptr<const Configs::ConfigData>& config) 
         hud->chapterFinish = finish;
         BuildHudPopups(canvas->transform(), hud, finish);
         BuildAds(config);
+        WardrobeScreen::SharePopups(hud);
     }
 }
 

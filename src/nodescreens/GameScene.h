@@ -33,14 +33,15 @@ public:
     /// Without windows the scene has no dialogue director ("Dialog").
     static void SetChoiceWindows(ChoiceWindowsBuilder builder);
 
-    /// The story's wardrobe, and a stand-in for the HUD when `game` is given, made under the game canvas
-    /// by whoever provides them; with a wardrobe and no `game` the scene has its own HUD.
+    /// Stand-ins for the HUD and the story's wardrobe, made under the game canvas by whoever provides
+    /// them. Without a `game` the scene has its own HUD and wardrobe.
     struct Screens {
         IUIGame* game = nullptr;
         IWardrobeController* wardrobe = nullptr;
     };
     using ScreensBuilder = std::function<Screens(engine::Transform* canvas)>;
-    /// Until a wardrobe and the choice windows are given, the scene has no game controller ("Game").
+    /// Until screens are asked for (a builder, which may give no stand-ins) and the choice windows are
+    /// there, the scene has no game controller ("Game").
     static void SetScreens(ScreensBuilder builder);
 
     /// The render layer of the shown location: only the locations camera draws it.

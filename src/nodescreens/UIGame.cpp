@@ -8,6 +8,8 @@
 #include "foundation/utilities/Assert.h"
 #include "nodeplayer/GameController.h"
 #include "nodeplayer/PlayerController.h"
+#include "nodescreens/wardrobe/UIWardrobe.h"
+#include "nodescreens/wardrobe/WardrobeController.h"
 
 namespace Talewind::Game::UI {
 
@@ -20,6 +22,8 @@ void UIGame::Awake() {
                            positiveCharacteristic, negativeCharacteristic, positiveSympathy, negativeSympathy,
                            alertInfoDialog, alertSuccessDialog, chapterDescriptionDialog, chapterFinish, adWidget,
                            waitPopup, repeatPopup);
+    ASSERT_IS_SET(name, wardrobe, wardrobeUi);
+    ASSERT_IS_SCENE_OBJECT(name, wardrobe, wardrobeUi);
     for (const auto& part : hidableLayout) ASSERT_IS_SCENE_OBJECT(name, part);
 }
 
@@ -246,6 +250,35 @@ void UIGame::ShowGameUIs() {
     for (const auto& part : hidableLayout) {
         if (engine::GameObject* go = part.Get()) go->SetActive(true);
     }
+}
+
+void UIGame::ShowUserWardrobe() {
+    const Books::Book::Item book = CurrentBook();
+    const int32_t chapter = CurrentChapter();
+    Characters::CharacterItem character;
+    if (!config->TryGetBookMainCharacter(book, chapter, character)) return;
+    const std::vector<Wardrobes::WardrobeDress::Item> items =
+        player.Get()->ProgressBooks().Get(book).Characters().Get(character).WardrobeDresses().Items();
+    HideGameUIs();
+    WardrobeController* visit = wardrobe.Get();
+    visit->bookItem = book;
+    visit->chapterIndex = chapter;
+    visit->characterItem = character;
+    engine::ObjectRef<UIGame> self(this);
+    visit->ShowItems(
+        items, nullptr,
+        [self, book, chapter, character](const Characters::CharacterRace::Item& race,
+                                         const std::vector<Characters::CharacterDressItem>& dresses) {
+            UIGame* hud = self.Get();
+            if (!hud) return;
+            IWardrobeController::WriteOutfit(hud->player.Get()->ProgressBooks().Get(book).Characters().Get(character),
+                                             chapter, race, dresses);
+            hud->ShowGameUIs();
+        },
+        [self](const std::string& error) {
+            engine::Debug::LogWarning(error);
+            if (UIGame* hud = self.Get()) hud->ShowGameUIs();
+        });
 }
 
 void UIGame::UI_Setting() { engine::SceneManager::LoadScene(settingsScenePath, engine::LoadSceneMode::Additive); }

@@ -28,9 +28,12 @@
 namespace Talewind::Game {
 class GameController;
 class PlayerController;
+class WardrobeController;
 } // namespace Talewind::Game
 
 namespace Talewind::Game::UI {
+
+class UIWardrobe;
 
 class UIGame : public Common::UI::UIBase, public IUIGame {
 public:
@@ -45,8 +48,11 @@ public:
     engine::ObjectRef<GameController> game;
     engine::ObjectRef<PackController> pack;
     engine::ObjectRef<QuestController> quest;
+    engine::ObjectRef<WardrobeController> wardrobe;
     engine::ObjectRef<Common::UI::UICrystalsPanel> crystalPanel;
     engine::ObjectRef<UISetNameDialog> setNameDialog;
+    /// Verified when the HUD wakes; not otherwise used here.
+    engine::ObjectRef<UIWardrobe> wardrobeUi;
     engine::ObjectRef<UIChangedCharacteristic> positiveCharacteristic;
     engine::ObjectRef<UIChangedCharacteristic> negativeCharacteristic;
     engine::ObjectRef<UIChangedSympathy> positiveSympathy;
@@ -93,7 +99,13 @@ public:
     /// Whether the save-and-exit upload is on its way.
     bool IsSaving() const { return _saving; }
 
+    /// Opens the wardrobe for the chapter's main character with every wardrobe dress made available to
+    /// it; the applied outfit is written into the working copy at the chapter. Nothing happens in a
+    /// chapter without a main character; a wardrobe that cannot open warns and shows the HUD again.
+    void ShowUserWardrobe();
+
     void UI_Setting();
+    void UI_Wardrobe() { ShowUserWardrobe(); }
     void UI_Share();
     void UI_Back();
     /// The back key: save and exit.

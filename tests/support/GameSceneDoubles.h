@@ -1,6 +1,5 @@
 #pragma once
-// Stand-ins for the game scene's windows: the three choice windows, the HUD and the story's wardrobe
-// (which no screen provides yet). A choice window is shown while its object is active, keeps what it
+// Stand-ins for the game scene's windows: the three choice windows, the HUD and the story's wardrobe. A choice window is shown while its object is active, keeps what it
 // was asked and hides at once; Choose answers as the player would. Install them before the scene
 // loads (GameSceneDoubles::Install) so that the scene has its dialogue director and game controller.
 #include "engine/GameObject.h"
@@ -75,7 +74,23 @@ struct HudProbe : engine::Component, Talewind::Game::IUIGame {
         finishes.push_back({book, chapterIndex, label, characteristics, sympathies, purposes});
     }
 };
-struct WardrobeProbe : engine::Component, Talewind::Game::IWardrobeController {};
+/// Keeps the visit it was asked for; the test opens, applies or fails it as the wardrobe would.
+struct WardrobeProbe : engine::Component, Talewind::Game::IWardrobeController {
+    std::vector<Talewind::Game::Wardrobes::WardrobeDress::Item> items;
+    std::function<void()> onComplete;
+    Finish onFinish;
+    ErrorCallback onError;
+    int visits = 0;
+
+    void ShowItems(const std::vector<Talewind::Game::Wardrobes::WardrobeDress::Item>& offered,
+                   std::function<void()> opened, Finish finish, ErrorCallback failed) override {
+        ++visits;
+        items = offered;
+        onComplete = std::move(opened);
+        onFinish = std::move(finish);
+        onError = std::move(failed);
+    }
+};
 
 class GameSceneDoubles {
 public:
@@ -91,13 +106,11 @@ public:
             return GameScene::Screens{hud, wardrobe};
         });
     }
-    /// The scene's own choice windows and HUD; only the wardrobe is a stand-in.
+    /// The scene's own choice windows, HUD and wardrobe.
     static void InstallWardrobe() {
         using Talewind::Game::UI::GameScene;
         GameScene::SetChoiceWindows(nullptr);
-        GameScene::SetScreens([](engine::Transform*) {
-            return GameScene::Screens{nullptr, engine::GameObject::Create("Wardrobe")->AddComponent<WardrobeProbe>()};
-        });
+        GameScene::SetScreens([](engine::Transform*) { return GameScene::Screens{}; });
     }
     static void Remove() {
         Talewind::Game::UI::GameScene::SetChoiceWindows(nullptr);

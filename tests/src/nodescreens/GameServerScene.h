@@ -29,7 +29,8 @@ namespace nodescreenstest {
 using Talewind::Game::UI::UIGame;
 using PackItem = Talewind::Packs::Pack::Item;
 
-/// The packs of the fixture book's first chapter and their prices.
+/// The packs of the fixture book's first chapter and their prices (the book's wardrobe sells wd_a for
+/// 20, wd_b for 15 and wd_c for 10).
 inline constexpr const char* kPackA = "ch_nb_0_a"; // 30
 inline constexpr const char* kPackB = "ch_nb_0_b"; // 20
 inline constexpr const char* kPackC = "ch_nb_0_c"; // 10
@@ -157,6 +158,10 @@ private:
         for (auto [id, price] : {std::pair{kPackA, 30}, {kPackB, 20}, {kPackC, 10}}) {
             seed["packs"].push_back({{"id", id}, {"kind", "chapter"}, {"book", "nb"}, {"chapter", 0},
                                      {"crystalsPrice", price}, {"sale", 0}, {"actions", nlohmann::json::array()}});
+        }
+        for (auto [id, price] : {std::pair{"wd_a", 20}, {"wd_b", 15}, {"wd_c", 10}}) {
+            seed["packs"].push_back({{"id", id}, {"kind", "wardrobe"}, {"book", "nb"}, {"crystalsPrice", price}, {"sale", 0},
+                                     {"labels", nlohmann::json::array()}, {"actions", nlohmann::json::array()}});
         }
         std::ofstream(data.path() / "seed.json") << seed.dump();
     }
