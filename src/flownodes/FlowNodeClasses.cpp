@@ -16,6 +16,7 @@
 #include "flownodes/MusicNodes.h"
 #include "flownodes/ProgressNodes.h"
 #include "flownodes/TextBlockFlowNode.h"
+#include "flownodes/WardrobeNodes.h"
 #include "flownodes/other/LogicNodes.h"
 
 namespace Talewind::NodeEditor::FlowNodes {
@@ -114,6 +115,9 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<ClearBookCharacterLayerFlowNode>(registry, "ClearBookCharacterLayerFlowNode");
     Add<SaveBookCharacterDressesFlowNode>(registry, "SaveBookCharacterDressesFlowNode");
     Add<SetBookCharacterDressesFlowNode>(registry, "SetBookCharacterDressesFlowNode");
+    // Wardrobe and characters.
+    Add<WardrobeFlowNode>(registry, "WardrobeFlowNode");
+    Add<ReleaseCharactersFlowNode>(registry, "ReleaseCharactersFlowNode");
     // Logic.
     Add<Other::AndFlowFlowNode>(registry, "Other.AndFlowFlowNode");
     Add<Other::OrFlowFlowNode>(registry, "Other.OrFlowFlowNode");
