@@ -135,8 +135,13 @@ UIWardrobe* BuildScreen(Transform* canvas, const std::shared_ptr<const Configs::
     MakeButton(t, "Clear", "Reset", {0.04f, 0.36f}, {0.32f, 0.41f}, screen, &UIWardrobe::UI_Clear, kButton, kLight);
     screen->applyPanel = ui::RectOf(MakePanel(t, "ApplyPanel", "Apply", kApply, screen, &UIWardrobe::UI_Apply));
     GameObject* buy = MakePanel(t, "BuyPanel", "Buy", kBuy, screen, &UIWardrobe::UI_Buy);
-    buy->transform()->Find("Text")->gameObject()->GetComponent<ui::Text>()->SetText("Buy for");
-    screen->buyCount = Label(buy->transform(), "Count", {0.62f, 0}, {0.95f, 1}, 40, kLight);
+    // The caption on the left half, the price beside it.
+    auto* caption = ui::RectOf(buy->transform()->Find("Text")->gameObject());
+    caption->SetAnchors({0.05f, 0}, {0.6f, 1});
+    caption->GetComponent<ui::Text>()->SetAlignment(ui::TextAnchor::MiddleRight);
+    caption->GetComponent<ui::Text>()->SetText("Buy for");
+    screen->buyCount = Label(buy->transform(), "Count", {0.64f, 0}, {0.95f, 1}, 40, kLight);
+    screen->buyCount.Get()->SetAlignment(ui::TextAnchor::MiddleLeft);
     screen->buyPanel = ui::RectOf(buy);
 
     // The dresses of the selected layer, one column on the right with its scroll buttons.
