@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Scene.h"
-#include "nodeplayer/GameScreens.h"
 #include "nodescreens/GameScene.h"
 #include "sdk/SdkUi.h"
 #include "ShellViews.h"
@@ -31,9 +30,6 @@ using BookItem = Talewind::Game::Books::Book::Item;
 using sdk::SdkUi;
 
 namespace {
-
-// The story's wardrobe until the wardrobe screen joins the game scene: it answers no call.
-struct StandInWardrobe : engine::Component, Talewind::Game::IWardrobeController {};
 
 // The account's sign-in asks the platform's social login of the phone; a development run has none.
 constexpr const char* kAccountType = "GooglePlayGames";
@@ -119,9 +115,8 @@ bool NodeBook::Register(const std::string& bookId, Talewind::Localization::Langu
 
     engine::SceneManager::RegisterScene("NodeBookEntry", kEntryScenePath, 0,
                                         [=](engine::Scene&) { BuildEntry(config, bookId, language, account); });
-    GameScene::SetScreens([](engine::Transform*) {
-        return GameScene::Screens{nullptr, engine::GameObject::Create("Wardrobe")->AddComponent<StandInWardrobe>()};
-    });
+    // The scene's own HUD and wardrobe.
+    GameScene::SetScreens([](engine::Transform*) { return GameScene::Screens{}; });
     GameScene::Register(config, 1);
     engine::SceneManager::RegisterScene("NodeLobby", GameScene::kLobbyScenePath, 2,
                                         [config](engine::Scene&) { BuildLobby(config); });
