@@ -3,6 +3,9 @@
 #include "assets/Addressables.h"
 #include "engine/Debug.h"
 #include "engine/Paths.h"
+#include "inkstage/InkStageViews.h"
+#include "inkstage/StageTemplates.h"
+#include "loaders/Loaders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,12 @@
 #include <fstream>
 
 namespace game {
+
+void RegisterContentKinds() {
+    loaders::RegisterAll();
+    Quorvane::Talewind::StageTemplates::Register();
+    Quorvane::Talewind::InkStageViews::RegisterBuilders();
+}
 
 std::string CatalogueUrl(const std::filesystem::path& dataPath) {
     if (const char* url = std::getenv("CONTENT_CATALOGUE_URL"); url && *url) return url;

@@ -7,6 +7,10 @@
 
 namespace game {
 
+/// Every kind of asset the game reads from bundles: the loaders, the stage's templates and the book
+/// screens' templates (the chapter loading screen's animated covers among them).
+void RegisterContentKinds();
+
 /// $CONTENT_CATALOGUE_URL when set, else "catalogueUrl" of `dataPath`/config/assets.json; "" when
 /// neither names one (a file that does not read is logged).
 std::string CatalogueUrl(const std::filesystem::path& dataPath);

@@ -15,8 +15,6 @@
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "foundation/ui/TextLocalization.h"
-#include "inkstage/StageTemplates.h"
-#include "loaders/Loaders.h"
 #include "net/TrustStore.h"
 #include "tweenui/UiAnimationProperties.h"
 #include "ui/render/Display.h"
@@ -65,8 +63,7 @@ int main(int argc, char** argv) {
     });
     audio::AudioSystem::Start();
     tween::RegisterUiAnimationProperties();
-    loaders::RegisterAll();
-    Quorvane::Talewind::StageTemplates::Register();
+    game::RegisterContentKinds();
     Talewind::TextLocalization::SetLocalizer(
         [](std::string_view key) { return Talewind::Localization::LocalizationManager::Localize(key); });
     auto config = std::make_shared<Quorvane::Talewind::RootConfig>(

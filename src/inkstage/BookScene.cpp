@@ -5,12 +5,14 @@
 #include "audio/AudioSource.h"
 #include "di/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Paths.h"
 #include "engine/Scene.h"
 #include "foundation/ui/ScenePopups.h"
 #include "foundation/ui/UIPopup.h"
 #include "foundation/ui/UIPopupLayoutContainer.h"
 #include "ink/BookInstaller.h"
 #include "inkstage/BookItemsContainer.h"
+#include "inkstage/BuiltInCovers.h"
 #include "inkstage/CharactersController.h"
 #include "inkstage/CutscenePlayer.h"
 #include "inkstage/DressingRoomScreen.h"
@@ -197,7 +199,11 @@ void BookScene::Build(const std::shared_ptr<::Talewind::Configs::ConfigData>& co
 
     GameObject* loadingCanvas = Canvas("LoadingCanvas", kLoadingOrder);
     GameObject* loading = InkStageViews::Build("UIChapterLoading", loadingCanvas->transform());
-    loading->GetComponent<UIChapterLoading>()->gameplayCanvas = gameplay;
+    auto* loadingScreen = loading->GetComponent<UIChapterLoading>();
+    loadingScreen->gameplayCanvas = gameplay;
+    if (GameplayCoverListHelper* covers = loadingScreen->coversHelper.Get()) {
+        loading->AddComponent<BuiltInCovers>()->Load(engine::Paths::resourcesPath() / BuiltInCovers::kFolder, *covers);
+    }
     screens.push_back(loading);
 
     GameObject* services = GameObject::Create("BookServices");

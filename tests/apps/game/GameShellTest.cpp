@@ -1,5 +1,6 @@
 // The game's shell in-process: boot scene, network services against the local profile server, the
 // stand-in menu and the ink book scene, driven by pressing their buttons.
+#include "AssetDelivery.h"
 #include "MenuStandIns.h"
 #include "ShellScenes.h"
 
@@ -15,7 +16,6 @@
 #include "ink/BookInstaller.h"
 #include "inkstage/BookScene.h"
 #include "inkstage/UIChapterLoading.h"
-#include "loaders/Loaders.h"
 #include "net/CurlMulti.h"
 #include "profile/StaticDataKey.h"
 #include "profilesupport/LocalProfileServer.h"
@@ -53,7 +53,7 @@ protected:
         engine::Paths::Reset();
     }
     void Boot() {
-        loaders::RegisterAll();
+        game::RegisterContentKinds();
         auto config = std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath()));
         server.Configure(*config);
         game::RegisterShellScenes(config);

@@ -1,5 +1,6 @@
 // The game's profile across runs and server failures: two runs on two devices sharing one server
 // profile (each run a process of its own), and the profile server killed while the game uploads.
+#include "AssetDelivery.h"
 #include "ShellScenes.h"
 #include "MenuStandIns.h"
 
@@ -14,7 +15,6 @@
 #include "engine/Scene.h"
 #include "foundation/ui/UIPopup.h"
 #include "ink/BookInstaller.h"
-#include "loaders/Loaders.h"
 #include "net/CurlMulti.h"
 #include "profile/MNetwork.h"
 #include "profile/StaticDataKey.h"
@@ -57,7 +57,7 @@ protected:
         engine::Paths::Reset();
     }
     void Boot(const profiletest::ProfileServerAccess& server) {
-        loaders::RegisterAll();
+        game::RegisterContentKinds();
         auto config = std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath()));
         server.Configure(*config);
         game::RegisterShellScenes(config);
