@@ -38,6 +38,7 @@ engine::Task<void> CmdShowDressingRoom::Open(std::shared_ptr<CmdShowDressingRoom
             if (auto command = weak.lock()) command->CompleteWardrobe();
         });
         self->_panel->Hide();
+        self->_panelHidden = true;
         const LibChar* wardrobe = self->_libraryManager->GetCharByID(self->_libBook->dressesCharacterId);
         const LibCharDressSet* set = wardrobe ? wardrobe->GetDressSetByName(self->Parameters()[0]) : nullptr;
         int32_t setID = set ? set->id : 1;
@@ -84,6 +85,8 @@ void CmdShowDressingRoom::Leave() {
     _completed = true;
     if (DressingRoomController* room = _dressingRoom.Get(); room && _onDone >= 0) room->OnDone.RemoveListener(_onDone);
     _onDone = -1;
+    // The story goes on in the dialogue panel: without it no tap would reach the next line.
+    if (_panelHidden) _panel->Show();
     Complete();
 }
 

@@ -30,7 +30,7 @@ protected:
 
 /// "ShowDressingRoom": p0 the dress set's name, p1 (optional) a saved outfit to edit. Moves to the
 /// chapter's wardrobe location, waits for the reader to leave the dressing room, brings the earlier
-/// location back and only then completes.
+/// location back and only then completes, showing the dialogue panel it hid again.
 class CmdShowDressingRoom : public Command {
 public:
     using Command::Command;
@@ -58,6 +58,7 @@ private:
     bool _completed = false;
     bool _entered = false;
     bool _leaveRequested = false;
+    bool _panelHidden = false;
 };
 
 /// "ApplyEquipment": p0 a saved outfit's name; the hero wears it.

@@ -600,6 +600,7 @@ TEST_F(WardrobeCommandsTest, ShowDressingRoomGoesToTheWardrobeAndBackBeforeCompl
     Tap(room->yesBtn.Get());
     ASSERT_TRUE(StepUntil([&] { return *completed; }));
     EXPECT_EQ(locationAtCompletion, "hall") << "completes once the earlier location is back";
+    EXPECT_EQ(scene->panel.calls.back(), "Show") << "the dialogue panel is back for the next line";
     EXPECT_EQ(Outfit().wearID, 21);
 
     auto unknown = Run("ShowDressingRoom", {"nothing"});
