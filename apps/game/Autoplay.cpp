@@ -12,13 +12,19 @@
 #include "inkstage/UIChangeName.h"
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UIDialoguePanel.h"
+#include "inkstage/UIDialogueCutscene.h"
 #include "inkstage/UIDialogueTapEventFilter.h"
 #include "inkstage/UIGameplay.h"
 #include "inkstage/UIItemPopups.h"
+#include "inkstage/UIPhone.h"
+#include "inkstage/UITarotChoices.h"
+#include "inkstage/UITarotItem.h"
 #include "menus/UiResumeMenu.h"
 #include "sdk/DeveloperOptionsPanel.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
+#include "ui/EventSystem.h"
+#include "ui/Toggle.h"
 
 #include <functional>
 #include <vector>
@@ -44,6 +50,23 @@ bool Press(ui::Button* button) {
     ui::PointerEventData e;
     button->OnPointerClick(e);
     return true;
+}
+
+/// A tap on a full-screen tap area.
+bool Tap(ui::EventTrigger* area) {
+    if (!area || !Shown(area->gameObject())) return false;
+    ui::PointerEventData e;
+    area->OnPointerClick(e);
+    return true;
+}
+
+/// Presses the first answer that costs nothing.
+bool FirstFreeAnswer(const std::vector<engine::ObjectRef<ResponceButton>>& answers) {
+    for (const auto& ref : answers) {
+        ResponceButton* answer = ref.Get();
+        if (answer && answer->priceCount() <= 0 && Press(answer->button())) return true;
+    }
+    return false;
 }
 
 template <class T>
@@ -129,24 +152,55 @@ bool Autoplay::Act() {
              auto* gameplay = Find<UIGameplay>();
              return gameplay && Shown(gameplay->startTitle) && Press(gameplay->hideChapterButton.Get());
          }},
+        {"continue after the card turned",
+         [] {
+             auto* cards = Find<UITarotChoices>();
+             return cards && Shown(cards->view) && Press(cards->continueBtn.Get());
+         }},
+        {"the selected free card taken",
+         [] {
+             auto* cards = Find<UITarotChoices>();
+             return cards && Shown(cards->view) && cards->selectedPrice() <= 0 && Press(cards->selectBtn.Get());
+         }},
+        {"the first free card selected",
+         [] {
+             auto* cards = Find<UITarotChoices>();
+             if (!cards || !Shown(cards->view) || (cards->selectedIdx() >= 0 && cards->selectedPrice() <= 0)) return false;
+             for (const auto& ref : cards->cards()) {
+                 UITarotItem* card = ref.Get();
+                 ui::Toggle* toggle = card ? card->Toggle() : nullptr;
+                 if (!toggle || card->price > 0 || !Shown(toggle->gameObject()) || !toggle->IsInteractable()) continue;
+                 ui::PointerEventData e;
+                 toggle->OnPointerClick(e);
+                 return true;
+             }
+             return false;
+         }},
+        {"the first free answer in the phone",
+         [] {
+             auto* phone = Find<UIPhone>();
+             return phone && !phone->isHided() && phone->needChoose && FirstFreeAnswer(phone->responses());
+         }},
+        {"continue in the phone",
+         [] {
+             auto* phone = Find<UIPhone>();
+             return phone && !phone->isHided() && !phone->needChoose && Tap(phone->continueBtn.Get());
+         }},
+        {"continue in the cutscene dialogue",
+         [] {
+             auto* dialogue = Find<UIDialogueCutscene>();
+             return dialogue && !dialogue->isHided() && Press(dialogue->continueBtn.Get());
+         }},
         {"the first free answer",
          [] {
              auto* panel = Find<UIDialoguePanel>();
-             if (!panel || !panel->needChoose()) return false;
-             for (const auto& ref : panel->responces()) {
-                 ResponceButton* answer = ref.Get();
-                 if (answer && answer->priceCount() <= 0 && Press(answer->button())) return true;
-             }
-             return false;
+             return panel && panel->needChoose() && FirstFreeAnswer(panel->responces());
          }},
         {"continue",
          [] {
              auto* panel = Find<UIDialoguePanel>();
              auto* tap = panel ? panel->continueBtn.Get() : nullptr;
-             if (!tap || !Shown(tap->gameObject()) || panel->needChoose()) return false;
-             ui::PointerEventData e;
-             tap->OnPointerClick(e);
-             return true;
+             return tap && !panel->needChoose() && Tap(tap);
          }},
     };
     for (const auto& [action, step] : steps) {

@@ -3,8 +3,11 @@
 // `interval` seconds of game time it meets the first waiting screen with its free default: the first
 // launch's notice, the chapter loading screen's tap to continue, the chapter title card, the name
 // entry (the proposed name), the dressing room (the outfit worn, confirmed), the item popups' OK, the
-// dialogue panel's first answer that costs nothing or, without answers, its continue; in the node-book
-// game scene the windows of NodeBookAutoplay.h. It stops at the chapter-end summary. When the book's developer options register it switches their AutoContinue on.
+// graphic choices (the first free card, taken, then continue), the phone's first free answer or its
+// continue, the cutscene dialogue's continue, the dialogue panel's first answer that costs nothing or,
+// without answers, its continue; in the node-book game scene the windows of NodeBookAutoplay.h. It
+// stops at the chapter-end summary. When the book's developer options register it switches their
+// AutoContinue on.
 //
 // The game turns it on with --autoplay (Autoplay::Begin) in debug builds; tests add it themselves.
 #include "engine/Component.h"

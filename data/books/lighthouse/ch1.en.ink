@@ -44,8 +44,8 @@ Veyla: You came. I hoped the bell still remembered how to call. #DisableSilhoutt
 Mira: Wings. She has wings. #Think #SetEmotion(Surprise)
 Veyla: I kept this light long before there were keepers. #SetEmotion(Smile)
 Veyla: The lamp is dying, Mira. When it goes dark, the harbour forgets its way home. #SetEmotion(Sad)
-Veyla: Look, and you will see what I mean. #HideDialog #Cutscene(storm_night)
-The vision let her go as suddenly as it had taken her. #ShowDialog #InitBook
+Veyla: Look, and you will see what I mean. #HideDialog #Cutscene(storm_night) #ShowDialog
+The vision let her go as suddenly as it had taken her. #InitBook
 Veyla: Three cards, three roads. Choose the one your heart turns to. #ShowGraphicChoices(card_back)@0.5
 + [card_tide]
   ~ trust = trust + 1

@@ -44,8 +44,8 @@ Veyla: Ты пришла. Я надеялась, что колокол ещё п
 Mira: Крылья. У неё крылья. #Think #SetEmotion(Surprise)
 Veyla: Я хранила этот свет задолго до смотрителей. #SetEmotion(Smile)
 Veyla: Лампа угасает, Мира. Когда она погаснет, гавань забудет дорогу домой. #SetEmotion(Sad)
-Veyla: Смотри, и ты поймёшь. #HideDialog #Cutscene(storm_night)
-Видение отпустило её так же внезапно, как захватило. #ShowDialog #InitBook
+Veyla: Смотри, и ты поймёшь. #HideDialog #Cutscene(storm_night) #ShowDialog
+Видение отпустило её так же внезапно, как захватило. #InitBook
 Veyla: Три карты, три дороги. Выбери ту, к которой тянется сердце. #ShowGraphicChoices(card_back)@0.5
 + [card_tide]
   ~ trust = trust + 1

@@ -2,8 +2,11 @@
 // server: a first launch goes into the first book's scene, reads its chapter to the summary, takes the
 // chapter reward, saves the next chapter in the profile and returns to the menu; the book opens at its
 // next chapter again, a book left mid-chapter resumes at its line, the exit confirmation leads out.
-// The book is the runner's fixture book (no bundles to download); the sample book's download, without
-// its bundles in this data, fails into the shell's retry question.
+// The runner's fixture book has no bundles to download. The sample book is read whole with its bundles
+// served on 127.0.0.1, as a new player would: both chapters by automatic play, each with its loading
+// covers. Without its bundles the sample book's download fails into the shell's retry question; with a
+// cache too small for it, into the notice that leads back to the menu.
+#include "AssetDelivery.h"
 #include "Autoplay.h"
 #include "MenuStandIns.h"
 #include "RunnerScene.h"
@@ -12,6 +15,7 @@
 #include "app/App.h"
 #include "app/StartupNotices.h"
 #include "app/StartupScenario.h"
+#include "assets/Addressables.h"
 #include "content/localisation/LocalizationPackage.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
@@ -22,11 +26,11 @@
 #include "ink/BookInstaller.h"
 #include "ink/RecordJson.h"
 #include "ink/library/LibraryManager.h"
+#include "inkstage/CharactersController.h"
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
-#include "loaders/Loaders.h"
 #include "menus/UiResumeMenu.h"
 #include "net/CurlMulti.h"
 #include "profile/MNetwork.h"
@@ -34,6 +38,7 @@
 #include "profile/StaticDataKey.h"
 #include "profilesupport/LocalProfileServer.h"
 #include "sdk/DeveloperOptionsPanel.h"
+#include "static-server/StaticServer.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "ui/Button.h"
@@ -41,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -51,6 +57,7 @@ using Quorvane::Talewind::testing::RunnerScene;
 namespace fs = std::filesystem;
 
 constexpr int32_t kBook = 7;
+constexpr int32_t kSampleBook = 1;
 
 class BookRunTest : public testsupport::EngineTest {
 protected:
@@ -72,6 +79,10 @@ protected:
         ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
     }
     void TearDown() override {
+        assets::Addressables::Shutdown();
+        net::CurlMulti::CloseIdleConnections();  // the content server waits for open connections
+        content.reset();
+        unsetenv("CONTENT_CATALOGUE_URL");
         engine::SceneManager::ClearRegistry();
         sdk::DeveloperOptionsPanel::Reset();
         ::Talewind::Localization::LocalizationPackage::Reset();  // read again from the next test's data
@@ -95,8 +106,24 @@ protected:
         library.Save(data.path() / "resources/Configs");
         engine::Paths::SetDataPath(data.path());
     }
+    /// The sample book's bundles on 127.0.0.1, the asset system started on them as the game starts it;
+    /// `cacheBytes` caps the download cache (0: the volume's free space).
+    void ServeTheSampleBook(int64_t cacheBytes = 0) {
+        staticserver::StaticServer::Options options;
+        options.root = HOUSE_BOOK_BUNDLES_DIR;
+        options.mountPoint = "/content";
+        content = std::make_unique<staticserver::StaticServer>(options);
+        ASSERT_TRUE(content->Start());
+        const std::string catalogue = content->baseUrl() + "/content/catalogue.json";
+        if (cacheBytes == 0) {
+            setenv("CONTENT_CATALOGUE_URL", catalogue.c_str(), 1);
+            game::StartAssetDelivery();
+        } else {
+            (void)assets::Addressables::Initialize({catalogue, "", persistent / "bundle-cache", cacheBytes});
+        }
+    }
     void Boot() {
-        loaders::RegisterAll();
+        game::RegisterContentKinds();
         auto config = std::make_shared<RootConfig>(RootConfig::Load(RootConfig::DefaultPath()));
         server.Configure(*config);
         game::RegisterShellScenes(config);
@@ -126,12 +153,12 @@ protected:
     UIChapterLoading* Loading() { return engine::FindObjectOfType<UIChapterLoading>(true); }
     UiResumeMenu* Summary() { return engine::FindObjectOfType<UiResumeMenu>(true); }
     /// The book's record as the device stored the profile.
-    BookProfileData StoredBook() {
+    BookProfileData StoredBook(int32_t id = kBook) {
         PlayerProfileData stored;
         RecordJson::FromText(engine::PlayerPrefs::GetString("playerProfile"), stored);
         if (stored.books) {
             for (const auto& book : *stored.books) {
-                if (book && book->bookID == kBook) return *book;
+                if (book && book->bookID == id) return *book;
             }
         }
         return {};
@@ -148,6 +175,7 @@ protected:
     testsupport::TempDir persistent;
     testsupport::TempDir data;
     profiletest::LocalProfileServer server;
+    std::unique_ptr<staticserver::StaticServer> content;
 };
 
 TEST_F(BookRunTest, AChapterReadToItsSummaryGrantsTheRewardSavesTheNextChapterAndReturnsToTheMenu) {
@@ -216,6 +244,94 @@ TEST_F(BookRunTest, ABookLeftMidChapterResumesAtItsLineAndTheExitConfirmationLea
     Step(60);
     EXPECT_EQ(line(), seen) << "the book resumes at the line it was left on";
 }
+
+TEST_F(BookRunTest, TheSampleBookIsReadByAutomaticPlayWithItsLoadingCovers) {
+    engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
+    ServeTheSampleBook();
+    // Both are in the command table and do nothing.
+    ExpectLogged("[Command Factory] Command 'PreloadBackgrounds' has no implementation");
+    ExpectLogged("[Command Factory] Command 'ChapterActsEnded' has no implementation");
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Game); }));
+    ASSERT_TRUE(StepUntil([&] { return PressCaption("Ready"); }));
+    ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->tapToContinueButton->gameObject()->activeInHierarchy(); }, 60 * 60));
+    // The static cover ships with the game; the animated one came with the download and replaced it.
+    UICoverLoading* still = nullptr;
+    UICoverLoadingAnimated* animated = nullptr;
+    for (UICoverLoading* cover : Loading()->coversContainer->gameObject()->GetComponentsInChildren<UICoverLoading>(true)) {
+        if (auto* moving = dynamic_cast<UICoverLoadingAnimated*>(cover)) {
+            animated = moving;
+        } else {
+            still = cover;
+        }
+    }
+    ASSERT_NE(still, nullptr) << "the static cover";
+    ASSERT_NE(still->title.Get(), nullptr);
+    EXPECT_NE(still->title->sprite, nullptr) << "its picture in the reading language";
+    EXPECT_FALSE(still->gameObject()->activeSelf());
+    ASSERT_NE(animated, nullptr) << "the animated cover";
+    EXPECT_TRUE(animated->gameObject()->activeInHierarchy());
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "Can't find"), 0u) << "both covers found";
+
+    // Chapter 1 as a new reader would take it, every waiting screen met with its free default.
+    game::Autoplay* autoplay = game::Autoplay::Begin();
+    ASSERT_TRUE(StepUntil([&] { return autoplay->atChapterEnd(); }, 60 * 600)) << "stopped after: " << autoplay->lastAction();
+    EXPECT_EQ(StoredBook(kSampleBook).mainCharacterName, "Mira") << "the proposed name";
+    for (const char* step : {"the first free answer", "the outfit worn, confirmed", "the first free card selected",
+                             "the selected free card taken", "continue after the card turned"}) {
+        EXPECT_TRUE(log.Contains(std::string("[Autoplay] ") + step)) << step;
+    }
+    ASSERT_TRUE(Press(Summary()->continueBtn.Get()));
+    EXPECT_EQ(StoredBook(kSampleBook).chapter, 1);
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Menu); }));
+
+    // Chapter 2 through its phone chat and its cutscene dialogue, to the line after them.
+    ASSERT_TRUE(PressCaption("Read"));
+    auto* panel = engine::FindObjectOfType<UIDialoguePanel>(true);
+    auto line = [&] {
+        UIDialogueBubble* bubble = panel ? panel->currentBubble() : nullptr;
+        return bubble && bubble->text.Get() ? bubble->text.Get()->text() : std::string();
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        panel = engine::FindObjectOfType<UIDialoguePanel>(true);
+        return line().find("Keep the letter") != std::string::npos;
+    }, 60 * 600)) << "stopped after: " << autoplay->lastAction();
+    for (const char* step : {"continue in the phone", "the first free answer in the phone", "continue in the cutscene dialogue"}) {
+        EXPECT_TRUE(log.Contains(std::string("[Autoplay] ") + step)) << step;
+    }
+}
+
+class BookRunNoSpaceTest : public BookRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BookRunNoSpaceTest, TooSmallACacheShowsTheNoticeWhoseDismissalLeavesForTheMenuWithoutAnUpload) {
+    engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
+    ServeTheSampleBook(1024);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Game); }));
+    UIPopup* popup = nullptr;
+    auto noticed = [&] {
+        for (UIPopup* p : engine::FindObjectsOfType<UIPopup>()) {
+            UIPopupLayoutContainer* layout = p->_oneButtonLayout.Get();
+            if (layout && p->viewRoot->activeInHierarchy() && layout->gameObject()->activeInHierarchy() &&
+                layout->PopupWindowText->text() == "Not enough free space to download the chapter.") {
+                popup = p;
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(noticed, 600));
+    const std::string id = store().ExposedUserId();
+    const nlohmann::json before = server.Profile(id)["dataUpdatedAt"];
+    UIPopupLayoutContainer* layout = popup->_oneButtonLayout.Get();
+    ASSERT_TRUE(Press(GetParam() ? layout->OkButton.Get() : layout->CloseButton.Get()));
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Menu); }));
+    EXPECT_EQ(server.Profile(id)["dataUpdatedAt"], before) << "no upload on the way out";
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "No internet connection"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfirmedOrClosed, BookRunNoSpaceTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Ok" : "Close"; });
 
 TEST_F(BookRunTest, TheSampleBooksDownloadWithoutItsBundlesAsksAgainAfterASecondOrLeavesWithoutAnUpload) {
     engine::Paths::SetDataPath(HOUSE_GAME_DATA_DIR);
