@@ -27,6 +27,7 @@
 #include "ink/RecordJson.h"
 #include "ink/library/LibraryManager.h"
 #include "inkstage/CharactersController.h"
+#include "inkstage/LocationsController.h"
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialoguePanel.h"
@@ -38,11 +39,16 @@
 #include "profile/StaticDataKey.h"
 #include "profilesupport/LocalProfileServer.h"
 #include "sdk/DeveloperOptionsPanel.h"
+#include "skeleton/SkeletonAnimatorRenderer.h"
 #include "static-server/StaticServer.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "ui/Button.h"
+#include "ui/Camera.h"
+#include "ui/Image.h"
+#include "ui/SpriteRenderer.h"
 #include "ui/Text.h"
+#include "ui/render/Display.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +85,7 @@ protected:
         ExpectLogged("[Command Factory] Command 'InitBook' has no implementation");
     }
     void TearDown() override {
+        ui::Display::Close();
         assets::Addressables::Shutdown();
         net::CurlMulti::CloseIdleConnections();  // the content server waits for open connections
         content.reset();
@@ -275,6 +282,51 @@ TEST_F(BookRunTest, TheSampleBookIsReadByAutomaticPlayWithItsLoadingCovers) {
 
     // Chapter 1 as a new reader would take it, every waiting screen met with its free default.
     game::Autoplay* autoplay = game::Autoplay::Begin();
+    {
+        // The stage as the player sees it when the friend first speaks: the harbour, the hero's
+        // bubble going with her and the friend coming in, drawn at 1080x1920 and saved.
+        auto* characters = engine::FindObjectOfType<CharactersController>(true);
+        ASSERT_TRUE(StepUntil([&] { return characters->CurrentCharacterName == std::string("friend"); }, 60 * 120));
+        ui::DisplayOptions screen;
+        screen.mode = ui::DisplayMode::Offscreen;
+        screen.width = 1080;
+        screen.height = 1920;
+        ASSERT_TRUE(ui::Display::Open(screen));
+        autoplay->gameObject()->SetActive(false);
+        Step(8);
+        ASSERT_TRUE(ui::Display::SaveFrame(std::string(HOUSE_BINARY_DIR) + "/book_stage.png"));
+        auto* stageCamera = ui::Camera::main();
+        auto* locations = engine::FindObjectOfType<LocationsController>(true);
+        auto* bubble = engine::FindObjectOfType<UIDialoguePanel>(true)->left();
+        engine::GameObject* hero = characters->FindLoaded("hero_girl");
+        engine::GameObject* friendFigure = characters->FindLoaded("friend");
+        ASSERT_TRUE(stageCamera && locations->currentLocation.Get() && bubble && hero && friendFigure);
+        // Drawn there: the pixel changes when the drawing component is off for one frame.
+        auto drawnAt = [&](engine::Component* drawer, engine::Vector3 at) {
+            if (!drawer) return false;
+            const engine::Color32 shown = ui::Display::ReadPixel(int(at.x), int(at.y));
+            drawer->SetEnabled(false);
+            Step(1, 0);
+            const engine::Color32 hidden = ui::Display::ReadPixel(int(at.x), int(at.y));
+            drawer->SetEnabled(true);
+            Step(1, 0);
+            return shown.r != hidden.r || shown.g != hidden.g || shown.b != hidden.b;
+        };
+        auto torso = [&](engine::GameObject* figure) {
+            return stageCamera->WorldToScreenPoint(figure->transform()->position() + engine::Vector3{0, 3, 0});
+        };
+        auto figureOf = [](engine::GameObject* figure) { return figure->GetComponent<skeleton::SkeletonAnimatorRenderer>(); };
+        EXPECT_TRUE(drawnAt(locations->currentLocation->gameObject()->GetComponentInChildren<ui::SpriteRenderer>(), {540, 1700, 0}))
+            << "the location";
+        EXPECT_TRUE(drawnAt(figureOf(hero), torso(hero))) << "the hero";
+        EXPECT_TRUE(drawnAt(figureOf(friendFigure), torso(friendFigure))) << "the friend";
+        EXPECT_GT(std::abs(torso(hero).x - torso(friendFigure).x), 100) << "side by side";
+        const auto corners = bubble->speechSubstrate->GetWorldCorners();
+        EXPECT_TRUE(drawnAt(bubble->speechSubstrate->GetComponent<ui::Image>(), (corners[0] + corners[2]) * 0.5f))
+            << "the hero's bubble";
+        ui::Display::Close();
+        autoplay->gameObject()->SetActive(true);
+    }
     ASSERT_TRUE(StepUntil([&] { return autoplay->atChapterEnd(); }, 60 * 600)) << "stopped after: " << autoplay->lastAction();
     EXPECT_EQ(StoredBook(kSampleBook).mainCharacterName, "Mira") << "the proposed name";
     for (const char* step : {"the first free answer", "the outfit worn, confirmed", "the first free card selected",
