@@ -321,6 +321,11 @@ TEST_F(BookRunTest, TheSampleBookIsReadByAutomaticPlayWithItsLoadingCovers) {
         EXPECT_TRUE(drawnAt(figureOf(hero), torso(hero))) << "the hero";
         EXPECT_TRUE(drawnAt(figureOf(friendFigure), torso(friendFigure))) << "the friend";
         EXPECT_GT(std::abs(torso(hero).x - torso(friendFigure).x), 100) << "side by side";
+        // No outfit yet at the start of the book: the hero shows her figure's own look, the red dress.
+        const engine::Vector3 skirt = stageCamera->WorldToScreenPoint(hero->transform()->position() + engine::Vector3{0, 2, 0});
+        const engine::Color32 dress = ui::Display::ReadPixel(int(skirt.x), int(skirt.y));
+        EXPECT_TRUE(dress.r > 150 && dress.g < 100 && dress.b < 100)
+            << "the hero's dress: " << int(dress.r) << "," << int(dress.g) << "," << int(dress.b);
         const auto corners = bubble->speechSubstrate->GetWorldCorners();
         EXPECT_TRUE(drawnAt(bubble->speechSubstrate->GetComponent<ui::Image>(), (corners[0] + corners[2]) * 0.5f))
             << "the hero's bubble";
