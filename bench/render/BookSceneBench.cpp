@@ -1,7 +1,8 @@
 // CPU time of whole frames of the real ink book scene at 1080x1920 on the offscreen renderer, as the
 // scene shell's launcher opens it: the stage's location and the chapter's two speakers as skeleton
-// characters loaded from bundles, the dialogue panel's bubble and the chapter's question with its two
-// answer buttons (one priced). Each iteration is one engine frame.
+// characters loaded from bundles, the dialogue panel's bubble and the chapter's question with its
+// answer buttons: the runner's fixture chapter (two answers, one priced) and the panel's fixture
+// chapter (three answers, one priced). Each iteration is one engine frame.
 #include "InkStageScene.h"
 
 #include "assets/Addressables.h"
@@ -16,6 +17,7 @@
 #include "ink/InkBookLauncher.h"
 #include "inkstage/BookScene.h"
 #include "inkstage/LocationsController.h"
+#include "inkstage/ResponceButton.h"
 #include "inkstage/UIChangeName.h"
 #include "inkstage/UIChapterLoading.h"
 #include "inkstage/UIDialoguePanel.h"
@@ -26,12 +28,23 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace Quorvane::Talewind;
 
-void BM_BookSceneQuestion(benchmark::State& state) {
+/// A fixture chapter: its data folder under tests/fixtures/ink, its compiled story, its speakers with
+/// their skeletons and how many answers its first paid question offers.
+struct Chapter {
+    const char* folder;
+    const char* story;
+    std::vector<std::pair<const char*, const char*>> speakers;
+    size_t answers;
+};
+
+void RunBookScene(benchmark::State& state, const Chapter& fixture) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::Debug::SetStderrEnabled(false);
     engine::Application::Reset();
@@ -51,18 +64,18 @@ void BM_BookSceneQuestion(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine::Paths::SetDataPath(std::string(HOUSE_SOURCE_DIR) + "/tests/fixtures/ink/runner");
+    engine::Paths::SetDataPath(std::string(HOUSE_SOURCE_DIR) + "/tests/fixtures/ink/" + fixture.folder);
     BookScene::Register(2, std::make_shared<::Talewind::Configs::ConfigData>());
     engine::SceneManager::RegisterScene("InkLobby", "Scenes/InkLobby", 3, [](engine::Scene&) {});
 
-    // The runner's fixture chapter with the sample characters as its speakers.
+    // The fixture chapter with the sample characters as its speakers.
     LibBook book;
     book.id = 7;
     LibChapter chapter;
     chapter.name = "ch1";
-    chapter.inkByLanguage = {{10, "ch1.en", "Books/runner/ch1.en.json"}};
+    chapter.inkByLanguage = {{10, "ch1.en", fixture.story}};
     book.chapters = {chapter};
-    for (auto [name, spine] : {std::pair{"Anna", "hero_girl"}, std::pair{"Bob", "hero_guy"}}) {
+    for (auto [name, spine] : fixture.speakers) {
         LibCharacter character;
         character.name = name;
         character.names = {{10, name}};
@@ -94,18 +107,28 @@ void BM_BookSceneQuestion(benchmark::State& state) {
     loading->tapToContinueButton->OnPointerClick(tap);
     engine::FindObjectOfType<LocationsController>(true)->ChangeLocation("room");
     auto* panel = engine::FindObjectOfType<UIDialoguePanel>(true);
-    // The reader taps through the opening lines (the name entry keeps the proposed name) to the question.
-    for (int i = 0; i < 60 * 60 && !(panel->needChoose() && panel->responces().size() >= 2); ++i) {
+    // The reader taps through the opening lines (the name entry keeps the proposed name, an unpriced
+    // question takes its first answer) to the priced question.
+    auto atQuestion = [&] {
+        if (!panel->needChoose() || panel->responces().size() != fixture.answers) return false;
+        for (const auto& answer : panel->responces()) {
+            if (answer && answer->priceCount() > 0) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 60 * 60 && !atQuestion(); ++i) {
         if (i % 30 == 0) {
             if (auto* name = engine::FindObjectOfType<UIChangeName>(); name && name->view->gameObject()->activeInHierarchy()) {
                 name->okBtn->OnPointerClick(tap);
+            } else if (panel->needChoose() && !panel->responces().empty()) {
+                if (ResponceButton* first = panel->responces().front().Get()) first->button()->OnPointerClick(tap);
             } else {
                 panel->continueBtn->PointerClick.Execute();
             }
         }
         step();
     }
-    if (!panel->needChoose()) {
+    if (!atQuestion()) {
         state.SkipWithError("the question was not reached");
         return;
     }
@@ -121,6 +144,14 @@ void BM_BookSceneQuestion(benchmark::State& state) {
     assets::Addressables::Shutdown();
     ui::Display::Close();
 }
+void BM_BookSceneQuestion(benchmark::State& state) {
+    RunBookScene(state, {"runner", "Books/runner/ch1.en.json", {{"Anna", "hero_girl"}, {"Bob", "hero_guy"}}, 2});
+}
 BENCHMARK(BM_BookSceneQuestion)->Unit(benchmark::kMillisecond);
+
+void BM_BookSceneThreeAnswers(benchmark::State& state) {
+    RunBookScene(state, {"panel", "Books/panel/ch1.en.json", {{"Mia", "hero_girl"}, {"Tom", "hero_guy"}}, 3});
+}
+BENCHMARK(BM_BookSceneThreeAnswers)->Unit(benchmark::kMillisecond);
 
 } // namespace
