@@ -79,12 +79,13 @@ public:
         net::TrustStore::ClearExtraCa();
     }
 
-    /// Loads the scene and waits until the HUD's two pack lists arrived.
+    /// Loads the scene and waits until the HUD's two pack lists arrived and its ad box was asked for,
+    /// so no request of the start reaches the server after the test's own.
     void LoadAndWaitForPacks() {
         LoadGameScene();
         hud = Find<UIGame>("GameCanvas/Hud");
         ASSERT_NE(hud, nullptr);
-        ASSERT_TRUE(testsupport::StepUntil([&] { return Requests().size() >= 2 && !Waiting(); }));
+        ASSERT_TRUE(testsupport::StepUntil([&] { return Requests().size() >= 3 && !Waiting(); }));
     }
     /// Buys a pack on the server directly, as another device of the player would have.
     void BuyOnServer(const char* pack) {
