@@ -92,13 +92,22 @@ W* MakeWindow(Transform* parent, const char* name, Vector2 anchorMin, Vector2 an
     return window;
 }
 
+/// The text of a bubble that unfolds to it: hung from the top of the body, as wide as it and as
+/// tall as its wrapped lines, so that the unfold animation measures the text, not the bubble.
+ui::Text* UnfoldingLabel(Transform* body) {
+    ui::Text* label = Label(body, "Text", {0.05f, 1}, {0.95f, 1}, 44, kInk);
+    ui::RectOf(label->gameObject())->SetPivot({0.5f, 1});
+    label->gameObject()->AddComponent<ui::ContentSizeFitter>()->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    return label;
+}
+
 /// A tap bubble: body rect, label with typewriter, unfold animation, tap bound to UI_Close.
 template <class B>
 B* MakeBubble(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color background) {
     B* bubble = MakeWindow<B>(parent, name, anchorMin, anchorMax, background);
     GameObject* go = bubble->gameObject();
     GameObject* body = Area(go->transform(), "Body", {0, 0}, {1, 1});
-    ui::Text* label = Label(body->transform(), "Text", {0.05f, 0.05f}, {0.95f, 0.7f}, 44, kInk);
+    ui::Text* label = UnfoldingLabel(body->transform());
     auto* unfold = go->AddComponent<Utilities::UI::TextBubbleUnfoldAnimation>();
     unfold->backRect = ui::RectOf(body);
     unfold->text = label;
@@ -197,7 +206,7 @@ W* MakeChoiceWindow(Transform* parent, const char* name, Color background, Playe
     W* window = MakeWindow<W>(parent, name, {0.04f, 0.06f}, {0.96f, 0.5f}, background);
     GameObject* go = window->gameObject();
     GameObject* body = Area(go->transform(), "Body", {0, 0.62f}, {1, 1});
-    ui::Text* label = Label(body->transform(), "Text", {0.05f, 0.05f}, {0.95f, 0.95f}, 44, kInk);
+    ui::Text* label = UnfoldingLabel(body->transform());
     auto* unfold = go->AddComponent<Utilities::UI::TextBubbleUnfoldAnimation>();
     unfold->backRect = ui::RectOf(body);
     unfold->text = label;
