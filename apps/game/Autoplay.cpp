@@ -105,7 +105,7 @@ void Autoplay::Did(const std::string& action) {
 
 // The first waiting screen, top-most first; true when something was pressed.
 bool Autoplay::Act() {
-    if (auto* summary = Find<UiResumeMenu>(); summary && summary->isOpened()) {
+    if (auto* summary = Find<UiResumeMenu>(); (summary && summary->isOpened()) || NodeBookAutoplay::AtChapterFinish()) {
         if (!_atChapterEnd) Did("the chapter-end summary is open");
         _atChapterEnd = true;
         return false;

@@ -6,8 +6,8 @@
 // graphic choices (the first free card, taken, then continue), the phone's first free answer or its
 // continue, the cutscene dialogue's continue, the dialogue panel's first answer that costs nothing or,
 // without answers, its continue; in the node-book game scene the windows of NodeBookAutoplay.h. It
-// stops at the chapter-end summary. When the book's developer options register it switches their
-// AutoContinue on.
+// stops at the chapter-end summary (or the node book's chapter-finish screen). When the book's
+// developer options register it switches their AutoContinue on.
 //
 // The game turns it on with --autoplay (Autoplay::Begin) in debug builds; tests add it themselves.
 #include "engine/Component.h"

@@ -1,6 +1,7 @@
 #include "NodeBookAutoplay.h"
 
 #include "engine/GameObject.h"
+#include "nodescreens/UIChapterFinish.h"
 #include "nodescreens/UIChoiceDialog.h"
 #include "nodescreens/UISetNameDialog.h"
 #include "nodescreens/UITextBubble.h"
@@ -49,6 +50,11 @@ bool FirstFreeAnswer() {
 }
 
 } // namespace
+
+bool AtChapterFinish() {
+    auto* finish = engine::FindObjectOfType<UIChapterFinish>();
+    return finish && finish->gameObject()->activeInHierarchy();
+}
 
 std::string Act() {
     if (TapFirstShown<UISetNameDialog>()) return "OK on the proposed name";

@@ -1,11 +1,16 @@
 # Stages a node book's bundle folder for the bundle tool: a copy of SOURCE (the book's templates and
 # bundle.json) with the drawn pictures PICTURES (tools/scenery's <name>-picture.png under ART) added to
-# STAGE/BOOK/Locations and the generated characters NAMES (tools/charart's output under CHARACTERS) to
-# STAGE/BOOK/Characters, their atlas and page renamed so that every entry has an address of its own.
+# STAGE/BOOK/Locations, the synthesised sounds SOUNDS (tools/synth's <name>.wav under AUDIO) to
+# STAGE/BOOK/Audio as <name>-clip.wav and the generated characters NAMES (tools/charart's output under
+# CHARACTERS) to STAGE/BOOK/Characters, their atlas and page renamed, so that every entry has an address
+# of its own.
 file(REMOVE_RECURSE "${STAGE}")
 file(COPY "${SOURCE}/" DESTINATION "${STAGE}")
 foreach(picture ${PICTURES})
   file(COPY_FILE "${ART}/${picture}/${picture}-picture.png" "${STAGE}/${BOOK}/Locations/${picture}-picture.png")
+endforeach()
+foreach(sound ${SOUNDS})
+  file(COPY_FILE "${AUDIO}/${sound}.wav" "${STAGE}/${BOOK}/Audio/${sound}-clip.wav")
 endforeach()
 foreach(name ${NAMES})
   set(from "${CHARACTERS}/${name}")
