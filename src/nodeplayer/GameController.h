@@ -186,6 +186,12 @@ public:
     void ShowChangeSympathy(const Books::Book::Item& bookItem, const Sympathies::Sympathy::Item& sympathyItem, int32_t value);
     void ShowChangeCharacteristic(const Books::Book::Item& bookItem,
                                   const Characteristics::Characteristic::Item& characteristicItem, int32_t value);
+    /// Hides the dialogue, then the HUD's layout, and opens the chapter-finish screen with the title
+    /// block and the summary from the working copy: the book's characteristics in their configured
+    /// order, then `sympathies` in their order (each its value at the chapter and its change since
+    /// the chapter before), then the goals with their texts. The screen leaves the chapter.
+    void ChapterFinish(const Books::Book::Item& bookItem, int32_t chapterIndex, const BookBlocks::BookBlockItem& blockItem,
+                       const std::vector<Sympathies::Sympathy::Item>& sympathies, const std::vector<ChapterPurpose>& purposes);
 
     // The story's wardrobe.
     /// Hides the dialogue and the HUD and opens a wardrobe visit; onComplete once its screen is up,

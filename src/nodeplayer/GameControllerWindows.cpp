@@ -1,7 +1,7 @@
 // The game controller's operations that open the HUD's windows for a story node: the name entry, the
-// chapter description, the alerts and the score toasts. The windows that take the screen wait until
-// the dialogue has hidden; what was read at the call (the book's language, the shown name) is what
-// the deferred step uses.
+// chapter description, the alerts, the score toasts and the chapter-finish screen with its summary.
+// The windows that take the screen wait until the dialogue has hidden; what was read at the call (the
+// book's language, the shown name) is what the deferred step uses.
 #include "nodeplayer/GameController.h"
 
 #include "content/config/Sprites.h"
@@ -27,6 +27,27 @@ void ShowScoreToast(const Configs::ConfigData& config, IUIGame& hud, const Books
         return;
     }
     (hud.*show)(Configs::LoadSprite(sprite), value);
+}
+
+/// One summary line per key: its value at the chapter, its change since the chapter before and its
+/// configured picture (none when the book has none; the configuration warns).
+template <class TLine, class TKey>
+std::vector<TLine> SummaryLines(const Configs::ConfigData& config, const Books::Book::Item& bookItem, int32_t chapterIndex,
+                                const std::vector<TKey>& keys, const SaveBookCounters<TKey>& scores,
+                                bool (Configs::ConfigData::*lookup)(const Books::Book::Item&, const TKey&,
+                                                                    Configs::SpriteReference&) const) {
+    std::vector<TLine> lines;
+    lines.reserve(keys.size());
+    for (const TKey& key : keys) {
+        Configs::SpriteReference sprite;
+        (config.*lookup)(bookItem, key, sprite);
+        TLine line;
+        line.count = scores.Get(key, chapterIndex, 0);
+        line.dif = line.count - scores.Get(key, chapterIndex - 1, 0);
+        line.sprite = Configs::LoadSprite(sprite);
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace
@@ -104,6 +125,32 @@ void GameController::ShowChangeCharacteristic(const Books::Book::Item& bookItem,
                                               int32_t value) {
     ShowScoreToast(*config, *game.Get(), bookItem, characteristicItem, value,
                    &Configs::ConfigData::TryGetBookCharacteristicSprite, &IUIGame::ShowChangeCharacteristic);
+}
+
+void GameController::ChapterFinish(const Books::Book::Item& bookItem, int32_t chapterIndex,
+                                   const BookBlocks::BookBlockItem& blockItem,
+                                   const std::vector<Sympathies::Sympathy::Item>& sympathies,
+                                   const std::vector<ChapterPurpose>& purposes) {
+    const Localization::Language language = LanguageOf(bookItem);
+    AfterDialogHid([=](GameController& game) {
+        using Records = UI::UIChapterFinishRecords;
+        const Configs::ConfigData& config = *game.config;
+        SaveBook& save = game.player.Get()->ProgressBooks().Get(bookItem);
+        const std::string label = config.GetBookBlockText(bookItem, chapterIndex, blockItem, language);
+        const auto characteristics = SummaryLines<Records::ChapterCharacteristic>(
+            config, bookItem, chapterIndex, config.GetBookCharacteristics(bookItem), save.Characteristics(),
+            &Configs::ConfigData::TryGetBookCharacteristicSprite);
+        const auto sympathyLines = SummaryLines<Records::ChapterSympathy>(
+            config, bookItem, chapterIndex, sympathies, save.Sympathies(), &Configs::ConfigData::TryGetBookSympathySprite);
+        std::vector<Records::ChapterPurpose> goals;
+        goals.reserve(purposes.size());
+        for (const ChapterPurpose& purpose : purposes) {
+            goals.push_back({purpose.isPass, config.GetBookBlockText(bookItem, chapterIndex, purpose.blockItem, language)});
+        }
+        IUIGame* hud = game.game.Get();
+        hud->HideGameUIs();
+        hud->ChapterFinish(bookItem, chapterIndex, label, characteristics, sympathyLines, goals);
+    });
 }
 
 } // namespace Talewind::Game

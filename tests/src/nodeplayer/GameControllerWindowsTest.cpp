@@ -1,9 +1,11 @@
 // The game controller's windows on the real game scene with its own HUD: the alerts over the story,
-// the score toasts, and the name entry and chapter description, which wait until the dialogue hid.
+// the score toasts, and the name entry, chapter description and chapter-finish screen with its
+// summary, which wait until the dialogue hid.
 #include "content/localisation/LocalizationData.h"
 #include "nodeplayer/GameController.h"
 #include "nodescreens/UIAlertDialog.h"
 #include "nodescreens/UIChangedCharacteristic.h"
+#include "nodescreens/UIChapterFinish.h"
 #include "nodescreens/UIGame.h"
 #include "nodescreens/UISetNameDialog.h"
 #include "nodescreens/UITextBubble.h"
@@ -176,6 +178,90 @@ TEST_F(Windows, TheDescriptionOpensAfterTheDialogueHidWithPlainTextsInTheCallsLa
     ASSERT_TRUE(StepUntil([&] { return Shown(window); }));
     EXPECT_EQ(window->label.Get()->text(), "");
     EXPECT_EQ(window->description.Get()->text(), "");
+}
+
+class Finish : public Windows {
+protected:
+    static UI::UIChapterFinish* Screen() { return Find<UI::UIChapterFinish>("GameCanvas/ChapterFinish"); }
+    /// "count badge" of a value line ("3 +3", "0", "-2 -2"), with "*" when it has a picture.
+    static std::string Line(UI::UIChapterFinishValueItem* line) {
+        std::string text = line->countText.Get()->text();
+        if (line->positive.Get()->activeSelf()) text += " " + line->positiveText.Get()->text();
+        if (line->negative.Get()->activeSelf()) text += " " + line->negativeText.Get()->text();
+        if (line->image.Get()->sprite()) text += "*";
+        return text;
+    }
+    template <class Item>
+    static std::vector<std::string> Lines(const std::vector<engine::ObjectRef<Item>>& items) {
+        std::vector<std::string> lines;
+        for (const auto& item : items) lines.push_back(Line(item.Get()));
+        return lines;
+    }
+    static std::vector<std::string> Goals() {
+        std::vector<std::string> goals;
+        for (const auto& item : Screen()->purposeItems) {
+            goals.push_back(std::string(item.Get()->active.Get()->activeSelf() ? "passed: " : "missed: ") +
+                            item.Get()->text.Get()->text());
+        }
+        return goals;
+    }
+    void FinishChapter(int32_t chapter, std::vector<std::string> sympathies, std::vector<GameController::ChapterPurpose> goals) {
+        std::vector<Sympathies::Sympathy::Item> keys;
+        for (const auto& id : sympathies) keys.push_back(Sympathies::Sympathy::Item::Of(id));
+        game->ChapterFinish(nb, chapter, BookBlockItem::Of("hello"), keys, goals);
+    }
+    SaveBook& Working() { return game->Player()->ProgressBooks().Get(nb); }
+};
+
+TEST_F(Finish, AtChapterZeroEachValueIsItsOwnChangeInConfigurationThenNodeOrder) {
+    using Characteristics::Characteristic;
+    Working().Characteristics().Add(Characteristic::Item::Of("courage"), 0, 3);
+    Working().Sympathies().Add(Sympathies::Sympathy::Item::Of("max"), 0, -2);
+    Working().Characteristics().Add(Characteristic::Item::Of("courage"), 1, 50); // a later chapter: not counted
+    FinishChapter(0, {"ghost", "max"},
+            {{true, BookBlockItem::Of("line")}, {false, BookBlockItem::Of("tags")}, {false, BookBlockItem::Of("nowhere")}});
+    ASSERT_TRUE(StepUntil([] { return Shown(Screen()); }));
+    EXPECT_EQ(Screen()->label.Get()->text(), "Привет, {0}!") << "the title as written";
+    EXPECT_EQ(Lines(Screen()->characteristicItems), (std::vector<std::string>{"3 +3*", "0"}))
+        << "courage, then wit (configured without a picture)";
+    EXPECT_EQ(Lines(Screen()->sympathyItems), (std::vector<std::string>{"0", "-2 -2*"}))
+        << "as the node lists them; a sympathy the book lacks has no picture";
+    EXPECT_EQ(Goals(), (std::vector<std::string>{"passed: Good morning.", "missed: <anna> meets <bea> and <nobody>.",
+                                                 "missed: "}));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Can't find sprite"), 0u) << "the summary logs no missing picture";
+    EXPECT_EQ(Working().Characteristics().Get(Characteristic::Item::Of("courage"), 0, 0), 3) << "nothing saved";
+}
+
+TEST_F(Finish, ALaterChapterShowsTheChangeSinceTheChapterBefore) {
+    using Characteristics::Characteristic;
+    auto& courage = Working().Characteristics();
+    courage.Add(Characteristic::Item::Of("courage"), 0, 2);
+    courage.Add(Characteristic::Item::Of("courage"), 1, 3);
+    courage.Set(Characteristic::Item::Of("wit"), 2, -1);
+    Working().Sympathies().Add(Sympathies::Sympathy::Item::Of("max"), 1, 4);
+    FinishChapter(2, {"max"}, {});
+    ASSERT_TRUE(StepUntil([] { return Shown(Screen()); }));
+    EXPECT_EQ(Lines(Screen()->characteristicItems), (std::vector<std::string>{"5*", "-1 -1"}));
+    EXPECT_EQ(Lines(Screen()->sympathyItems), (std::vector<std::string>{"4*"})) << "no change in chapter 2";
+    EXPECT_TRUE(Goals().empty());
+}
+
+TEST_F(Finish, TheScreenOpensOnceTheDialogueHidOverAHiddenHudInTheCallsLanguage) {
+    auto* hud = Find<UI::UIGame>("GameCanvas/Hud");
+    ShowLine();
+    Info().language = Language::English;
+    FinishChapter(0, {}, {{true, BookBlockItem::Of("hello")}});
+    Info().language = Language::Russian;
+    Step(30);
+    EXPECT_FALSE(Shown(Screen())) << "not while the bubble hides";
+    EXPECT_TRUE(hud->hidableLayout.front().Get()->activeSelf());
+    ASSERT_TRUE(StepUntil([] { return Shown(Screen()); }));
+    EXPECT_FALSE(Shown(Narrator()));
+    for (const auto& part : hud->hidableLayout) EXPECT_FALSE(part.Get()->activeSelf());
+    EXPECT_EQ(Screen()->label.Get()->text(), "Hello, {0}!");
+    EXPECT_EQ(Goals(), (std::vector<std::string>{"passed: Hello, {0}!"}));
+    EXPECT_EQ(Screen()->bookItem, nb);
+    EXPECT_EQ(Screen()->chapterIndex, 0);
 }
 
 } // namespace
