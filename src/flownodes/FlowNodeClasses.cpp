@@ -4,6 +4,7 @@
 #include "flow/VariableNodes.h"
 #include "flownodes/AlertNodes.h"
 #include "flownodes/BookVariableNodes.h"
+#include "flownodes/ChapterFinishFlowNode.h"
 #include "flownodes/CharacterNameNodes.h"
 #include "flownodes/CharacteristicNodes.h"
 #include "flownodes/DressNodes.h"
@@ -52,6 +53,7 @@ void RegisterFlowNodes(flow::NodeRegistry& registry) {
     Add<AlertFlowNode>(registry, "AlertFlowNode");
     Add<ChapterDescriptionFlowNode>(registry, "ChapterDescriptionFlowNode");
     Add<HideDialogFlowNode>(registry, "HideDialogFlowNode");
+    Add<ChapterFinishFlowNode>(registry, "ChapterFinishFlowNode");
     // Progress.
     Add<SaveBookProgressFlowNode>(registry, "SaveBookProgressFlowNode");
     Add<JumpToSaveBookProgressFlowNode>(registry, "JumpToSaveBookProgressFlowNode");
