@@ -1,8 +1,10 @@
 // The developer entry into a node book, in-process and offscreen against the local game server (over
 // HTTPS, seeded with the game's seed), on the game's data with the built sample node book b1: it signs
 // in with the development account, stores the token, the balance, the book and its language, opens the
-// book's catalogue and plays its first chapter in the game scene. Bad input: an unknown book, a chapter
-// without its graph (the back key still leaves for the stand-in lobby).
+// book's catalogue and plays its first chapter in the game scene; tapped through to the chapter-finish
+// screen, Next and the stand-in lobby's Play open the second chapter, and the server holds the finished
+// chapter and the uploaded save. Bad input: an unknown book, a chapter without its graph (the back key
+// still leaves for the stand-in lobby).
 #include "NodeBook.h"
 #include "ServerTestSupport.h"
 
@@ -17,16 +19,21 @@
 #include "net/CurlMulti.h"
 #include "net/TrustStore.h"
 #include "nodescreens/GameScene.h"
+#include "nodescreens/UIChapterFinish.h"
+#include "nodescreens/UIChoiceDialog.h"
 #include "nodescreens/UITextBubble.h"
 #include "platform/ui/UITest.h"
 #include "servers/GameServer.h"
 #include "support/StepUntil.h"
 #include "support/StoredPreferences.h"
 #include "support/TempDir.h"
+#include "support/UiTap.h"
+#include "ui/Button.h"
 #include "ui/Text.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +107,40 @@ protected:
         return scene ? scene->path() : "";
     }
 
+    /// What a player taps next: the first free answer of a question shown, else a bubble shown;
+    /// nullptr while nothing waits.
+    static engine::Component* Waiting() {
+        for (auto* window : engine::FindObjectsOfType<Talewind::Game::UI::UIChoiceWindow>()) {
+            if (!Shown(window)) continue;
+            for (const auto& ref : window->ChoiceItems()) {
+                if (auto* item = ref.Get(); item && !item->crystals.Get()->gameObject()->activeSelf()) return item;
+            }
+        }
+        for (auto* bubble : engine::FindObjectsOfType<Talewind::Game::UI::UITextBubble>()) {
+            if (Shown(bubble) && bubble->CanvasGroup()->interactable) return bubble;
+        }
+        return nullptr;
+    }
+    static bool FinishShown() {
+        auto* finish = engine::FindObjectOfType<Talewind::Game::UI::UIChapterFinish>();
+        return Shown(finish);
+    }
+    /// Taps the bubbles and first answers until the chapter-finish screen is up.
+    bool TapToTheFinish() {
+        for (int taps = 0; taps < 60; ++taps) {
+            if (!testsupport::StepUntil([] { return FinishShown() || Waiting() != nullptr; })) return false;
+            if (FinishShown()) return true;
+            testsupport::TapRect(*ui::RectOf(Waiting()->gameObject()));
+            Step(40);
+        }
+        return false;
+    }
+    static void TapButton(const std::string& path) {
+        auto* button = Find<ui::Button>(path);
+        ASSERT_NE(button, nullptr) << path;
+        testsupport::TapRect(*ui::RectOf(button->gameObject()));
+    }
+
     testsupport::TempDir persistent;
     testsupport::TempDir serverData;
     std::unique_ptr<servers::GameServer> server;
@@ -142,6 +183,33 @@ TEST_F(NodeBookTest, SignsInThenShowsTheFirstLineWithItsSpeakerOverTheLocation) 
     EXPECT_TRUE(uitest::Near(PixelOf(frame, int(w * 0.42f), int(h * (1 - 0.1f))), {247, 242, 230, 255}, 12))
         << "the bubble's body at the bottom";
     SDL_FreeSurface(frame);
+}
+
+TEST_F(NodeBookTest, ChapterOneTappedToItsFinishThenNextAndTheLobbysPlayOpenChapterTwo) {
+    Enter();
+    ASSERT_TRUE(TapToTheFinish());
+    Step(60);
+    TapButton("GameCanvas/ChapterFinish/Next");
+    ASSERT_TRUE(testsupport::StepUntil([&] { return Active() == GameScene::kLobbyScenePath; }));
+    Step();
+    EXPECT_EQ(Find<ui::Text>("LobbyCanvas/Screen/Chapter")->text(), "Chapter 2");
+    TapButton("LobbyCanvas/Screen/Play");
+    const std::string first = "By midnight the flame had shrunk to a blue bead.";
+    auto author = [] { return Find<Talewind::Game::UI::UIDialog>("GameCanvas/Dialogs/AuthorDialog"); };
+    ASSERT_TRUE(testsupport::StepUntil([&] {
+        return Active() == GameScene::kPath && Shown(author()) && author()->text.Get()->text() == first;
+    }));
+
+    servers::testing::HttpClient http;
+    http.setToken(PlayerPreferences::UserToken.Get());
+    const nlohmann::json books = http.get(server->baseUrl() + "user/books").json();
+    ASSERT_EQ(books["books"][0]["id"], "b1");
+    EXPECT_EQ(books["books"][0]["current_chapter"], 1) << "the finished chapter";
+    const auto save = http.get(server->baseUrl() + "user/game/books/b1");
+    ASSERT_EQ(save.status, 200) << "the uploaded save";
+    const nlohmann::json data = nlohmann::json::parse(save.json()["data"].get<std::string>());
+    EXPECT_NE(data.dump().find("\"stairs\""), std::string::npos) << "chapter 1's last checkpoint: " << data.dump();
+    http.closeConnection();
 }
 
 TEST_F(NodeBookTest, AnUnknownBookIsRefusedBeforeAnythingStarts) {
