@@ -84,6 +84,7 @@ void Application::Step(double seconds) {
     RunHooks(FramePhase::Input);
     a.phase = FramePhase::Update;
     ObjectSystem::RunStarts();
+    for (int steps = TimeState::Get().TakeFixedSteps(); steps > 0; --steps) ObjectSystem::RunFixedUpdates();
     ObjectSystem::RunUpdates();
     RunHooks(FramePhase::Update);
     a.phase = FramePhase::Tasks;

@@ -2,7 +2,8 @@
 // The frame loop. One main thread; a frame runs these phases in order:
 //   1. SceneLoads   scene loads and unloads asked for since the last frame
 //   2. Input        backends deliver input and window events (hooks)
-//   3. Update       Start of new components, then Update of active components
+//   3. Update       Start of new components, the fixed-rate physics steps that fell due (FixedUpdate
+//                   of active components, Time::fixedDeltaTime of game time each), then Update
 //   4. Tasks        due timers, next-frame waits, predicates, then every resumed task (drained)
 //   5. LateUpdate   LateUpdate of active components, then LateUpdate hooks
 //   6. Tweens       tween and animation hooks (after game code moved things, before drawing)

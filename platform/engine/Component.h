@@ -4,7 +4,8 @@
 // Lifecycle (written once in ObjectSystem and tested):
 // - Awake once, when the object is first active in the hierarchy (also when the component is disabled);
 // - OnEnable each time it becomes active and enabled, OnDisable each time it stops being so;
-// - Start once, before its first Update; Update and LateUpdate each frame while active and enabled;
+// - Start once, before its first Update; Update and LateUpdate each frame while active and enabled,
+//   FixedUpdate in each fixed-rate physics step of a frame (before its Update);
 // - on destruction OnDisable (when it was enabled) then OnDestroy (only when it had woken).
 // Activation walks parent-first; deactivation and destruction children-first in reverse sibling order.
 #include "engine/Object.h"
@@ -54,6 +55,8 @@ protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// Each fixed-rate physics step (Time::fixedDeltaTime apart in game time).
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -61,7 +64,7 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
-    /// False for components that never need Update/LateUpdate (keeps them off the per-frame list).
+    /// False for components that never need Update/LateUpdate/FixedUpdate (keeps them off the per-frame list).
     virtual bool receivesUpdates() const { return true; }
 
 private:

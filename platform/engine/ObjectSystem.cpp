@@ -297,6 +297,18 @@ void ObjectSystem::RunUpdates() {
     Compact();
 }
 
+void ObjectSystem::RunFixedUpdates() {
+    auto& l = L();
+    ++l.iteratingUpdates;
+    size_t count = l.updates.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = l.updates[i];
+        if (c && c->_started) Guarded([c] { c->FixedUpdate(); });
+    }
+    --l.iteratingUpdates;
+    Compact();
+}
+
 void ObjectSystem::RunLateUpdates() {
     auto& l = L();
     ++l.iteratingUpdates;

@@ -27,6 +27,7 @@ public:
 
     static void RunStarts();
     static void RunUpdates();
+    static void RunFixedUpdates();
     static void RunLateUpdates();
     static void RunDestroyPhase();
     static void BroadcastPause(bool paused);

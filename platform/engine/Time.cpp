@@ -23,5 +23,9 @@ void Time::SetTimeScale(float scale) { TimeState::Get().timeScale = std::max(0.0
 int64_t Time::frameCount() { return TimeState::Get().frameCount; }
 float Time::maximumDeltaTime() { return TimeState::Get().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { TimeState::Get().maximumDeltaTime = seconds; }
+float Time::fixedDeltaTime() { return TimeState::Get().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (seconds > 0) TimeState::Get().fixedDeltaTime = seconds;
+}
 
 } // namespace engine

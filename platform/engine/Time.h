@@ -18,6 +18,9 @@ public:
     static float realtimeSinceStartup();
     static float timeScale();
     static void SetTimeScale(float scale);
+    /// Game seconds between two fixed-rate physics steps (0.02 unless set; values of 0 or less are ignored).
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
     /// Frames begun so far; the first Step makes it 1.
     static int64_t frameCount();
     /// Upper bound of deltaTime per frame in the real-time loop (seconds).
