@@ -57,6 +57,15 @@ std::vector<std::string> EntryNames(const fs::path& folder) {
     return names;
 }
 
+/// The GUID a template entry gives itself ("guid" beside "builder"), or "".
+std::string OwnGuid(const std::string& entry, const std::string& bytes) {
+    if (!entry.ends_with(".template.json")) return "";
+    auto j = nlohmann::json::parse(bytes, nullptr, false);
+    if (!j.is_object() || !j.contains("guid")) return "";
+    if (!j.at("guid").is_string()) throw std::runtime_error("The GUID of " + entry + " is not a text");
+    return j.at("guid").get<std::string>();
+}
+
 assets::CatalogueBundle PackBundle(const fs::path& folder, const fs::path& out, assets::Catalogue& catalogue) {
     std::string name = folder.filename().string();
     if (!assets::IsSafeFileName(name)) throw std::runtime_error("Bad bundle name \"" + name + "\"");
@@ -70,11 +79,13 @@ assets::CatalogueBundle PackBundle(const fs::path& folder, const fs::path& out, 
     }
     for (auto& entry : entries) {
         if (!assets::IsSafeRelativeName(entry)) throw std::runtime_error("Bad entry name \"" + entry + "\" in " + name);
-        writer.Add(entry, ReadFile(folder / entry));
+        std::string bytes = ReadFile(folder / entry);
         std::string address = AddressOf(entry);
         if (catalogue.FindAsset(address)) throw std::runtime_error("Two entries have the address \"" + address + "\"");
         auto given = manifest.guids.find(entry);
-        catalogue.AddAsset(address, {name, entry, given != manifest.guids.end() ? given->second : GuidOf(name, entry)});
+        std::string guid = given != manifest.guids.end() ? given->second : OwnGuid(entry, bytes);
+        catalogue.AddAsset(address, {name, entry, guid.empty() ? GuidOf(name, entry) : guid});
+        writer.Add(entry, std::move(bytes));
     }
     std::string file = name + ".bundle";
     std::string bytes = writer.Serialize();

@@ -6,7 +6,8 @@
 // its address is that path without the extensions of its file name ("Characters/anna"). An optional
 // "bundle.json" in a bundle folder lists what the bundle needs and may give entries their GUIDs:
 //   {"dependencies": ["shared"], "guids": {"Characters/anna.template.json": "4f1c..."}}
-// An entry without a given GUID gets GuidOf(bundle, entry), so its key stays the same across builds.
+// A template entry may give its own with a "guid" member beside "builder" (bundle.json's wins). An
+// entry without a given GUID gets GuidOf(bundle, entry), so its key stays the same across builds.
 // The output folder receives "<bundle>.bundle" files and "catalogue.json".
 #include "assets/Catalogue.h"
 

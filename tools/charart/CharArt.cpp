@@ -9,6 +9,7 @@
 // the skin "default"); "outfits" [{name, skins}]: a skin "outfit/NAME" holding the attachments of the
 // named skins, later ones winning in a shared slot, so that a stage character that is never dressed
 // shows a whole figure from its one initial skin.
+#include "DescriptionTool.h"
 #include "Raster.h"
 
 #include <nlohmann/json.hpp>
@@ -279,13 +280,7 @@ ordered_json EmotionAnimation(const std::string& emotion) {
     return a;
 }
 
-bool Run(const std::string& descPath, const std::filesystem::path& outDir) {
-    std::ifstream in(descPath);
-    json desc = json::parse(in, nullptr, false);
-    if (desc.is_discarded() || !desc.is_object()) {
-        std::cerr << "charart: " << descPath << " is not a JSON object\n";
-        return false;
-    }
+bool Run(const json& desc, const std::string& descPath, const std::filesystem::path& outDir) {
     Figure f;
     f.name = desc.value("name", std::filesystem::path(descPath).stem().string());
     for (auto& b : desc.value("bodies", json::array())) {
@@ -385,15 +380,4 @@ bool Run(const std::string& descPath, const std::filesystem::path& outDir) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: charart DESCRIPTION.json OUT_DIR\n";
-        return 2;
-    }
-    try {
-        return Run(argv[1], argv[2]) ? 0 : 1;
-    } catch (const std::exception& e) {
-        std::cerr << "charart: " << argv[1] << ": " << e.what() << "\n";
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return charart::RunDescriptionTool("charart", argc, argv, Run); }

@@ -3,7 +3,8 @@
 # STAGE/BOOK/Locations, the synthesised sounds SOUNDS (tools/synth's <name>.wav under AUDIO) to
 # STAGE/BOOK/Audio as <name>-clip.wav and the generated characters NAMES (tools/charart's output under
 # CHARACTERS) to STAGE/BOOK/Characters, their atlas and page renamed, so that every entry has an address
-# of its own.
+# of its own, and the characters made of parts PARTS (tools/charart's partart output under PARTS_DIR,
+# one folder each) as STAGE/BOOK/Characters/NAME.
 file(REMOVE_RECURSE "${STAGE}")
 file(COPY "${SOURCE}/" DESTINATION "${STAGE}")
 foreach(picture ${PICTURES})
@@ -22,4 +23,7 @@ foreach(name ${NAMES})
   string(REPLACE "${name}.png" "${name}-page.png" atlas "${atlas}")
   file(WRITE "${to}/${name}-atlas.atlas.json" "${atlas}")
   file(COPY_FILE "${from}/${name}.png" "${to}/${name}-page.png")
+endforeach()
+foreach(name ${PARTS})
+  file(COPY "${PARTS_DIR}/${name}" DESTINATION "${STAGE}/${BOOK}/Characters")
 endforeach()

@@ -3,13 +3,23 @@
 #include "anim/AnimatorController.h"
 #include "assets/TemplateBuilders.h"
 #include "foundation/utilities/JsonIO.h"
+#include "nodeplayer/characters/GameCharacter.h"
 #include "nodeplayer/characters/SpineCharacter.h"
 #include "skeleton/SkeletonAsset.h"
 #include "ui/Material.h"
+#include "ui/SpriteAtlas.h"
+#include "ui/SpriteRenderer.h"
 
 namespace Talewind::Game::Characters {
 
 namespace {
+
+/// The shader of that name; an unknown name is content of the wrong shape.
+ui::ShaderPtr ShaderNamed(const std::string& name) {
+    ui::ShaderPtr shader = ui::Shader::Find(name);
+    if (!shader) throw std::runtime_error("unknown shader \"" + name + "\"");
+    return shader;
+}
 
 template <class T>
 void ReadIfPresent(const nlohmann::json& data, const char* name, T& value) {
@@ -79,11 +89,7 @@ void ReadViews(SpineCharacter& character, const nlohmann::json& views) {
                 if (entry.value("renderer", true) && hull != character.variantHulls.end()) {
                     raceView.skeletonAnimator = hull->second.skeletonAnimator;
                 }
-                if (entry.contains("shader")) {
-                    const std::string shader = entry.at("shader").get<std::string>();
-                    raceView.shader = ui::Shader::Find(shader);
-                    if (!raceView.shader) throw std::runtime_error("unknown shader \"" + shader + "\"");
-                }
+                if (entry.contains("shader")) raceView.shader = ShaderNamed(entry.at("shader").get<std::string>());
             }
         }
     }
@@ -97,6 +103,88 @@ void ReadBundles(SpineCharacter& character, const nlohmann::json& bundles) {
             CharacterDress::Item dress;
             Nimbrel::Utilities::JsonIO::Read(entry.at("dress"), dress);
             Nimbrel::Utilities::JsonIO::Read(entry.at("skins"), bundle.bundleItems[dress].skins);
+        }
+    }
+}
+
+/// The atlas entry that "atlas" names, or none.
+std::shared_ptr<ui::SpriteAtlas> ReadAtlas(const nlohmann::json& data, const assets::AssetSource& source) {
+    if (!data.contains("atlas")) return nullptr;
+    return source.LoadSibling<ui::SpriteAtlas>(data.at("atlas").get<std::string>());
+}
+
+/// "objects": [{"name": "torso", "position": [x, y], "rotation": degrees, "scale": [x, y], "active": true,
+///              "sprite": "<sprite of the atlas>", "order": 0, "children": [...]}]: a tree of objects
+/// under `parent`; one with a sprite draws it.
+void ReadObjects(engine::Transform& parent, const nlohmann::json& list, const ui::SpriteAtlas* atlas) {
+    for (const auto& entry : list) {
+        engine::GameObject* go = engine::GameObject::Create(entry.at("name").get<std::string>(), &parent);
+        engine::Transform* t = go->transform();
+        if (entry.contains("position")) {
+            const auto& p = entry.at("position");
+            t->localPosition = {p.at(0).get<float>(), p.at(1).get<float>(), 0};
+        }
+        t->localEulerAngles.z = entry.value("rotation", 0.0f);
+        if (entry.contains("scale")) {
+            const auto& sc = entry.at("scale");
+            t->localScale = {sc.at(0).get<float>(), sc.at(1).get<float>(), 1};
+        }
+        if (entry.contains("sprite")) {
+            const std::string name = entry.at("sprite").get<std::string>();
+            ui::SpritePtr sprite = atlas ? atlas->GetSprite(name) : nullptr;
+            if (!sprite) throw std::runtime_error("no sprite \"" + name + "\" in the template's atlas");
+            auto* renderer = go->AddComponent<ui::SpriteRenderer>();
+            renderer->sprite = std::move(sprite);
+            renderer->sortingOrder = entry.value("order", 0);
+        }
+        if (entry.contains("children")) ReadObjects(*t, entry.at("children"), atlas);
+        if (!entry.value("active", true)) go->SetActive(false);
+    }
+}
+
+/// The object at a path below the root ("slim/light"); a path that names none is refused.
+engine::Transform& At(engine::GameObject& root, const std::string& path) {
+    engine::Transform* found = root.transform()->Find(path);
+    if (!found) throw std::runtime_error("no object \"" + path + "\" in the template");
+    return *found;
+}
+
+/// "hulls": {"<variant>": {"variant": "<path>", "races": {"<race>": {"race": "<path>", "rootBone": "<path>"}}}}
+void ReadPartHulls(GameCharacter& character, engine::GameObject& root, const nlohmann::json& hulls) {
+    for (const auto& [variantId, entry] : hulls.items()) {
+        auto& hull = character.variantHulls[CharacterVariant::Item::Of(variantId)];
+        if (entry.contains("variant")) hull.variant = At(root, entry.at("variant").get<std::string>()).gameObject();
+        const nlohmann::json races = entry.value("races", nlohmann::json::object());
+        for (const auto& [raceId, raceEntry] : races.items()) {
+            auto& raceHull = hull.raceHulls[CharacterRace::Item::Of(raceId)];
+            if (raceEntry.contains("race")) raceHull.race = &At(root, raceEntry.at("race").get<std::string>());
+            if (raceEntry.contains("rootBone")) raceHull.rootBone = &At(root, raceEntry.at("rootBone").get<std::string>());
+        }
+    }
+}
+
+/// "views": {"<appearance>": {"<variant>": {"<race>": {"shader": "<name>"}}}}
+void ReadPartViews(GameCharacter& character, const nlohmann::json& views) {
+    for (const auto& [appearanceId, variantsJson] : views.items()) {
+        auto& view = character.appearanceViews[CharacterAppearance::Item::Of(appearanceId)];
+        for (const auto& [variantId, racesJson] : variantsJson.items()) {
+            auto& variantView = view.variantViews[CharacterVariant::Item::Of(variantId)];
+            for (const auto& [raceId, entry] : racesJson.items()) {
+                auto& raceView = variantView.raceViews[CharacterRace::Item::Of(raceId)];
+                if (entry.contains("shader")) raceView.shader = ShaderNamed(entry.at("shader").get<std::string>());
+            }
+        }
+    }
+}
+
+/// "bundles": {"<variant>": [{"dress": {"id": "...", "layer": {"id": "..."}}, "prefabs": ["<GUID>", ...]}]}
+void ReadPartBundles(GameCharacter& character, const nlohmann::json& bundles) {
+    for (const auto& [variantId, list] : bundles.items()) {
+        auto& variantBundle = character.variantBundles[CharacterVariant::Item::Of(variantId)];
+        for (const auto& entry : list) {
+            CharacterDress::Item dress;
+            Nimbrel::Utilities::JsonIO::Read(entry.at("dress"), dress);
+            Nimbrel::Utilities::JsonIO::Read(entry.value("prefabs", nlohmann::json::array()), variantBundle.bundleItems[dress].prefabs);
         }
     }
 }
@@ -142,6 +230,26 @@ void CharacterTemplates::Register() {
         }
         ReadViews(*character, data.value("views", nlohmann::json::object()));
         ReadBundles(*character, data.value("bundles", nlohmann::json::object()));
+    });
+    assets::TemplateBuilders::Register("GameCharacter", [](engine::GameObject& root, const nlohmann::json& data,
+                                                           const assets::AssetSource& source) {
+        anim::Animator* animator = AddAnimator(root, data, source);
+        auto* loader = root.AddComponent<AddressableBundlesController>();
+        auto* character = root.AddComponent<GameCharacter>();
+        character->bundle = loader;
+        const auto atlas = ReadAtlas(data, source);
+        ReadObjects(*root.transform(), data.value("objects", nlohmann::json::array()), atlas.get());
+        ReadCharacter(*character, data, [animator](const CharacterVariant::Item&) { return animator; });
+        ReadPartHulls(*character, root, data.value("hulls", nlohmann::json::object()));
+        ReadPartViews(*character, data.value("views", nlohmann::json::object()));
+        ReadPartBundles(*character, data.value("bundles", nlohmann::json::object()));
+    });
+    assets::TemplateBuilders::Register("CharacterDress", [](engine::GameObject& root, const nlohmann::json& data,
+                                                            const assets::AssetSource& source) {
+        auto* dress = root.AddComponent<CharacterDress>();
+        if (data.value("masterPose", true)) dress->masterPose = root.AddComponent<Utilities::MasterPose>();
+        const auto atlas = ReadAtlas(data, source);
+        ReadObjects(*root.transform(), data.value("objects", nlohmann::json::array()), atlas.get());
     });
 }
 

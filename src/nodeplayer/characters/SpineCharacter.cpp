@@ -33,24 +33,12 @@ void SpineCharacter::Reskin(const CharacterAppearance::Item& appearanceItem, con
     auto fail = [&](const std::string& text) {
         if (onError) onError(text);
     };
-    auto view = appearanceViews.find(appearanceItem);
-    if (view == appearanceViews.end()) return fail(fmt::format("{0}: appearanceView {1} not found", name, appearanceItem.ToString()));
-    auto variantView = view->second.variantViews.find(variantItem);
-    if (variantView == view->second.variantViews.end()) {
-        return fail(fmt::format("{0}: variantView {1} {2} not found", name, appearanceItem.ToString(), variantItem.ToString()));
-    }
-    auto raceView = variantView->second.raceViews.find(raceItem);
-    if (raceView == variantView->second.raceViews.end()) {
-        return fail(fmt::format("{0}: raceView {1} {2} {3} not found", name, appearanceItem.ToString(), variantItem.ToString(),
-                                raceItem.ToString()));
-    }
-    auto hull = variantHulls.find(variantItem);
-    if (hull == variantHulls.end()) return fail(fmt::format("{0}: VariantHull {1} not found", name, variantItem.ToString()));
-    auto raceHull = hull->second.raceHulls.find(raceItem);
-    if (raceHull == hull->second.raceHulls.end()) {
-        return fail(fmt::format("{0}: RaceSpine {1} {2} not found", name, variantItem.ToString(), raceItem.ToString()));
-    }
-    skeleton::SkeletonAnimatorRenderer* renderer = hull->second.skeletonAnimator.Get();
+    RaceView* raceView = FindRaceView(appearanceViews, name, appearanceItem, variantItem, raceItem, onError);
+    if (!raceView) return;
+    auto [hull, raceHull] = FindRaceHull(variantHulls, name, variantItem, raceItem, "{0}: VariantHull {1} not found",
+                                         "{0}: RaceSpine {1} {2} not found", onError);
+    if (!hull) return;
+    skeleton::SkeletonAnimatorRenderer* renderer = hull->skeletonAnimator.Get();
     if (!renderer) return fail(name + ": SkeletonMecanim not found");
     renderer->Initialize(false);
     skeleton::Skeleton* figure = renderer->skeleton();
@@ -58,13 +46,13 @@ void SpineCharacter::Reskin(const CharacterAppearance::Item& appearanceItem, con
 
     for (auto& [key, other] : variantHulls) {
         engine::GameObject* root = other.variant.Get();
-        if (root && &other != &hull->second) root->SetActive(false);
+        if (root && &other != hull) root->SetActive(false);
     }
-    if (engine::GameObject* root = hull->second.variant.Get()) root->SetActive(true);
+    if (engine::GameObject* root = hull->variant.Get()) root->SetActive(true);
 
     auto skin = std::make_shared<skeleton::Skin>(kSkinName);
     const skeleton::SkeletonData& data = figure->data();
-    AddSkins(*skin, data, raceHull->second.skins);
+    AddSkins(*skin, data, raceHull->skins);
     auto bundle = variantBundles.find(variantItem);
     for (const auto& dress : CurrentItems()) {
         if (bundle == variantBundles.end()) {
@@ -82,7 +70,7 @@ void SpineCharacter::Reskin(const CharacterAppearance::Item& appearanceItem, con
     figure->SetSkin(skin);
     figure->SetSlotsToSetupPose();
     renderer->Update(0);
-    ApplyMaterials(raceView->second);
+    ApplyMaterials(*raceView);
     if (onComplete) onComplete();
 }
 
@@ -97,7 +85,7 @@ void SpineCharacter::AddSkins(skeleton::Skin& skin, const skeleton::SkeletonData
     }
 }
 
-void SpineCharacter::ApplyMaterials(const AppearanceView::VariantView::RaceView& view) {
+void SpineCharacter::ApplyMaterials(const RaceView& view) {
     skeleton::SkeletonAnimatorRenderer* renderer = view.skeletonAnimator.Get();
     if (!renderer) return;
     renderer->rig.customMaterialOverride.clear();

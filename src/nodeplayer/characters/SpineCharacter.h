@@ -7,6 +7,7 @@
 // material and shader, kept, and put in the renderer's override map at each reskin).
 #include "inkstage/SampleManualUpdator.h"
 #include "nodeplayer/characters/Character.h"
+#include "nodeplayer/characters/CharacterViews.h"
 #include "skeleton/SkeletonAnimatorRenderer.h"
 #include "ui/Material.h"
 
@@ -24,20 +25,11 @@ public:
         std::string name;
         std::vector<std::string> AvailableStates;
     };
-    struct AppearanceView {
-        struct VariantView {
-            struct RaceView {
-                engine::ObjectRef<skeleton::SkeletonAnimatorRenderer> skeletonAnimator;
-                ui::ShaderPtr shader;
-            };
-            using RaceViews = Nimbrel::Utilities::SerializedDictionary<CharacterRace::Item, RaceView>;
-            RaceViews raceViews;
-            RaceViews& Items() { return raceViews; }
-        };
-        using VariantViews = Nimbrel::Utilities::SerializedDictionary<CharacterVariant::Item, VariantView>;
-        VariantViews variantViews;
-        VariantViews& Items() { return variantViews; }
+    struct RaceView {
+        engine::ObjectRef<skeleton::SkeletonAnimatorRenderer> skeletonAnimator;
+        ui::ShaderPtr shader;
     };
+    using AppearanceView = AppearanceViewOf<RaceView>;
     using AppearanceViews = Nimbrel::Utilities::SerializedDictionary<CharacterAppearance::Item, AppearanceView>;
     /// Skin names, in order, with the editor's choice of names.
     struct SkinList {
@@ -84,7 +76,7 @@ public:
 private:
     /// Adds the named skins of the hull's skeleton to `skin`; a missing name only warns.
     void AddSkins(skeleton::Skin& skin, const skeleton::SkeletonData& data, const std::vector<std::string>& names) const;
-    void ApplyMaterials(const AppearanceView::VariantView::RaceView& view);
+    void ApplyMaterials(const RaceView& view);
     /// Every skin name of the variant's hull skeleton (empty while it has none).
     std::vector<std::string> SkinNamesOf(const CharacterVariant::Item& variantItem);
 

@@ -176,4 +176,23 @@ TEST(BundleBuilderTest, AGuidForNoEntryStopsTheBuild) {
     EXPECT_THROW(bundletool::BuildBundles(src.path(), out.path()), std::runtime_error);
 }
 
+TEST(BundleBuilderTest, ATemplateMayGiveItsOwnGuidAndTheManifestWins) {
+    testsupport::TempDir src, out;
+    std::filesystem::create_directories(src / "a");
+    std::ofstream(src / "a" / "own.template.json") << R"({"builder": "X", "guid": "g-own", "data": {}})";
+    std::ofstream(src / "a" / "given.template.json") << R"({"builder": "X", "guid": "g-ignored", "data": {}})";
+    std::ofstream(src / "a" / "plain.template.json") << R"({"builder": "X", "data": {}})";
+    std::ofstream(src / "a" / "note.json") << R"({"guid": "not-a-template"})";
+    std::ofstream(src / "a" / "bundle.json") << R"({"guids": {"given.template.json": "g-given"}})";
+    assets::Catalogue c = bundletool::BuildBundles(src.path(), out.path());
+    EXPECT_EQ(c.FindAsset("g-own")->entry, "own.template.json");
+    EXPECT_EQ(c.FindAsset("g-given")->entry, "given.template.json");
+    EXPECT_EQ(c.FindAsset("g-ignored"), nullptr);
+    EXPECT_EQ(c.FindAsset(bundletool::GuidOf("a", "plain.template.json"))->entry, "plain.template.json");
+    EXPECT_EQ(c.FindAsset(bundletool::GuidOf("a", "note.json"))->entry, "note.json");
+
+    std::ofstream(src / "a" / "plain.template.json") << R"({"builder": "X", "guid": 7})";
+    EXPECT_THROW(bundletool::BuildBundles(src.path(), out.path()), std::runtime_error);
+}
+
 } // namespace

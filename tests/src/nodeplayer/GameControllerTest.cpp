@@ -100,7 +100,7 @@ TEST_F(Game, EveryCharacterOfTheBookGetsASaveWhenTagsAreReplaced) {
     std::vector<std::string> saved;
     for (const auto& [item, character] : Working().Get(nb).characters.characters) saved.push_back(item.id);
     std::sort(saved.begin(), saved.end());
-    EXPECT_EQ(saved, (std::vector<std::string>{"anna", "bea", "girl", "girl2", "lost", "plain"})) << "not ghost, which has no data";
+    EXPECT_EQ(saved, (std::vector<std::string>{"anna", "bea", "girl", "girl2", "lost", "meg", "plain"})) << "not ghost, which has no data";
 }
 
 TEST_F(Game, ATypedNameIsShownAsWrittenCutTo32CharactersAndKeptWhole) {
