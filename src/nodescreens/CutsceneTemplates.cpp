@@ -12,6 +12,7 @@
 #include "nodeplayer/Cutscene.h"
 #include "nodeplayer/CutsceneDialogController.h"
 #include "nodescreens/GameScene.h"
+#include "nodescreens/SceneParts.h"
 #include "nodescreens/UITextBubble.h"
 #include "skeleton/SkeletonAnimatorRenderer.h"
 #include "skeleton/SkeletonData.h"
@@ -42,12 +43,10 @@ using engine::Transform;
 using engine::Vector2;
 using nlohmann::json;
 
-constexpr const char* kBubbleController =
-    R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Show"}, {"name": "Hide"}]}]})";
-constexpr Color kSpeech{0.97f, 0.95f, 0.9f, 0.96f};
-constexpr Color kThought{0.86f, 0.9f, 0.98f, 0.96f};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
-constexpr Color kLight{0.95f, 0.95f, 0.97f, 1};
+using SceneParts::kInk;
+using SceneParts::kLight;
+using SceneParts::kSpeech;
+using SceneParts::kThought;
 // The bubble's body in canvas units; its lower edge at the followed point, reaching away from its side.
 constexpr Vector2 kBodySize{760, 240};
 
@@ -78,7 +77,7 @@ ui::Text* AddLabel(Transform* parent, const char* name, Vector2 anchorMin, Vecto
 /// a point, drawn from that point up.
 template <class B>
 B* MakeBubble(Transform* canvas, const char* name, Color color, float pivotX) {
-    static const auto controller = anim::AnimatorController::FromJsonText(kBubbleController);
+    const auto& controller = SceneParts::WindowController();
     GameObject* go = GameObject::Create(name, canvas);
     Stretch(go, {0, 0}, {1, 1});
     go->SetActive(false);

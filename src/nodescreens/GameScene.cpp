@@ -58,25 +58,17 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-// The windows' animator: "Show" and "Hide" from an idle start.
-constexpr const char* kWindowController =
-    R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Show"}, {"name": "Hide"}]}]})";
-
-constexpr Color kBubble{0.97f, 0.95f, 0.9f, 0.96f};
-constexpr Color kThought{0.86f, 0.9f, 0.98f, 0.96f};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kPanel{0.1f, 0.11f, 0.16f, 0.85f};
-constexpr Color kLight{0.95f, 0.95f, 0.97f, 1};
-
-const std::shared_ptr<const anim::AnimatorController>& WindowController() {
-    static const auto controller = anim::AnimatorController::FromJsonText(kWindowController);
-    return controller;
-}
 
 using SceneParts::Area;
 using SceneParts::BindTap;
 using SceneParts::Fill;
+using SceneParts::kInk;
+using SceneParts::kLight;
+using SceneParts::kSpeech;
+using SceneParts::kThought;
 using SceneParts::Label;
+using SceneParts::WindowController;
 
 /// An inactive window: rect, canvas group, background, tap button and the windows' animator.
 template <class W>
@@ -159,9 +151,9 @@ struct Dialogs {
 Dialogs BuildDialogs(Transform* canvas) {
     Dialogs d;
     d.parent = Area(canvas, "Dialogs", {0, 0}, {1, 1})->transform();
-    d.characterLeft = MakeBubble<UICharacterDialog>(d.parent, "CharacterLeftDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kBubble);
-    d.characterRight = MakeBubble<UICharacterDialog>(d.parent, "CharacterRightDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kBubble);
-    d.author = MakeBubble<UIDialog>(d.parent, "AuthorDialog", {0.04f, 0.08f}, {0.96f, 0.24f}, kBubble);
+    d.characterLeft = MakeBubble<UICharacterDialog>(d.parent, "CharacterLeftDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kSpeech);
+    d.characterRight = MakeBubble<UICharacterDialog>(d.parent, "CharacterRightDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kSpeech);
+    d.author = MakeBubble<UIDialog>(d.parent, "AuthorDialog", {0.04f, 0.08f}, {0.96f, 0.24f}, kSpeech);
     d.info = MakeBubble<UIInfoDialog>(d.parent, "InfoDialog", {0.1f, 0.42f}, {0.9f, 0.56f}, kPanel);
     d.leftThought = MakeBubble<UICharacterDialog>(d.parent, "LeftThoughtDialog", {0.04f, 0.08f}, {0.8f, 0.26f}, kThought);
     d.rightThought = MakeBubble<UICharacterDialog>(d.parent, "RightThoughtDialog", {0.2f, 0.08f}, {0.96f, 0.26f}, kThought);
@@ -235,8 +227,8 @@ W* MakeChoiceWindow(Transform* parent, const char* name, Color background, Playe
 GameScene::ChoiceWindows BuildChoiceWindows(Transform* dialogs, PlayerController* player, UIGame* game) {
     if (ChoiceWindowsSource()) return ChoiceWindowsSource()(dialogs);
     if (!game) return {};
-    return {MakeChoiceWindow<UICharacterChoiceDialog>(dialogs, "CharacterChoiceDialog", kBubble, player, game),
-            MakeChoiceWindow<UIChoiceDialog>(dialogs, "AuthorChoiceDialog", kBubble, player, game),
+    return {MakeChoiceWindow<UICharacterChoiceDialog>(dialogs, "CharacterChoiceDialog", kSpeech, player, game),
+            MakeChoiceWindow<UIChoiceDialog>(dialogs, "AuthorChoiceDialog", kSpeech, player, game),
             MakeChoiceWindow<UICharacterChoiceDialog>(dialogs, "ThoughtChoiceDialog", kThought, player, game)};
 }
 

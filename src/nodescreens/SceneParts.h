@@ -1,6 +1,7 @@
 #pragma once
 // The small pieces the game scene's screens are laid out with: areas by anchors, plain fills, labels,
 // buttons, and taps bound to a component's action.
+#include "anim/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -8,6 +9,19 @@
 #include "ui/Text.h"
 
 namespace Talewind::Game::UI::SceneParts {
+
+// The screens' shared palette.
+inline constexpr engine::Color kSpeech{0.97f, 0.95f, 0.9f, 0.96f};
+inline constexpr engine::Color kThought{0.86f, 0.9f, 0.98f, 0.96f};
+inline constexpr engine::Color kInk{0.12f, 0.12f, 0.16f, 1};
+inline constexpr engine::Color kLight{0.95f, 0.95f, 0.97f, 1};
+
+/// The windows' and bubbles' animator: "Show" and "Hide" from an idle start.
+inline const std::shared_ptr<const anim::AnimatorController>& WindowController() {
+    static const auto controller = anim::AnimatorController::FromJsonText(
+        R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Show"}, {"name": "Hide"}]}]})");
+    return controller;
+}
 
 /// A child spanning anchorMin..anchorMax of its parent.
 inline engine::GameObject* Area(engine::Transform* parent, const char* name, engine::Vector2 anchorMin,

@@ -26,8 +26,6 @@ using namespace SceneParts;
 
 constexpr Color kPanel{0.1f, 0.11f, 0.16f, 0.88f};
 constexpr Color kButton{0.22f, 0.24f, 0.34f, 1};
-constexpr Color kLight{0.95f, 0.95f, 0.97f, 1};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kGold{0.98f, 0.78f, 0.3f, 1};
 constexpr Color kBuy{0.85f, 0.45f, 0.2f, 1};
 constexpr Color kApply{0.25f, 0.6f, 0.35f, 1};
