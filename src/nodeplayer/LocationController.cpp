@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/utilities/Assert.h"
-#include "foundation/utilities/TalewindUtils.h"
+#include "nodeplayer/PlacedObjects.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -59,28 +59,9 @@ void LocationController::Set(const Books::Book::Item& bookItem, const Location::
 
 void LocationController::OnLoaded(engine::GameObject* prefab, const std::string& assetName, const Location::Item& item,
                                   const std::function<void(Location*)>& onComplete, const ErrorCallback& onError) {
-    AddressableBundlesController* assets = bundle.Get();
-    if (Location* previous = currentObj.Get()) {
-        // The release goes by name: it would also drop the handle just loaded under the same one.
-        if (previous->assetName != assetName) assets->ReleaseAsset(previous->assetName);
-        engine::Object::Destroy(previous->gameObject());
-    }
-    currentObj = nullptr;
-    engine::GameObject* instance = engine::Instantiate(prefab, pivot.Get());
-    Location* location = instance ? instance->GetComponent<Location>() : nullptr;
-    if (!location) {
-        // No location holds the key any more: the one shown before is gone.
-        if (instance) engine::Object::Destroy(instance);
-        assets->ReleaseAsset(assetName);
-        if (onError) onError(fmt::format("Can't find {0} component in {1} [{2}]", "Location", assetName, item.ToString()));
-        return;
-    }
-    instance->SetActive(true);
-    Utilities::Utils::SetLayerRecursive(instance, layer);
-    location->item = item;
-    location->assetName = assetName;
-    currentObj = location;
-    if (onComplete) onComplete(location);
+    Location* location = PlacedObjects::Place(currentObj, *bundle.Get(), prefab, pivot.Get(), assetName, item, "Location",
+                                              layer, true, onError);
+    if (location && onComplete) onComplete(location);
 }
 
 std::shared_ptr<LocationController::VectorTween> LocationController::Tween(

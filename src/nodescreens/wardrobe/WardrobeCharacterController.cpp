@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/utilities/Assert.h"
-#include "nodescreens/wardrobe/WardrobeObjects.h"
+#include "nodeplayer/PlacedObjects.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -19,7 +19,7 @@ void WardrobeCharacterController::Awake() {
     ASSERT_IS_SCENE_OBJECT(name, bundle, player, pivot);
 }
 
-void WardrobeCharacterController::OnDestroy() { WardrobeObjects::Unload(currentObj, bundle.Get()); }
+void WardrobeCharacterController::OnDestroy() { PlacedObjects::Unload(currentObj, bundle.Get()); }
 
 void WardrobeCharacterController::Set(const Books::Book::Item& book, const Character::Item& characterItem,
                                       std::function<void(Character*)> onComplete, ErrorCallback onError) {
@@ -33,7 +33,7 @@ void WardrobeCharacterController::Set(const Books::Book::Item& book, const Chara
         return;
     }
     // The new character waits inactive for Show.
-    WardrobeObjects::LoadAndPlace<WardrobeCharacterController, Character>(this, assetName, characterItem, "Character",
+    PlacedObjects::LoadAndPlace<WardrobeCharacterController, Character>(this, assetName, characterItem, "Character",
                                                                           false, std::move(onComplete), std::move(onError));
 }
 
@@ -79,7 +79,7 @@ void WardrobeCharacterController::Hide() {
         return;
     }
     character->gameObject()->SetActive(false);
-    WardrobeObjects::Unload(currentObj, bundle.Get());
+    PlacedObjects::Unload(currentObj, bundle.Get());
 }
 
 } // namespace Talewind::Game

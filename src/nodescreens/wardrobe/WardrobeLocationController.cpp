@@ -3,7 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "foundation/utilities/Assert.h"
-#include "nodescreens/wardrobe/WardrobeObjects.h"
+#include "nodeplayer/PlacedObjects.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +17,7 @@ void WardrobeLocationController::Awake() {
     ASSERT_IS_SCENE_OBJECT(name, bundle, pivot);
 }
 
-void WardrobeLocationController::OnDestroy() { WardrobeObjects::Unload(currentObj, bundle.Get()); }
+void WardrobeLocationController::OnDestroy() { PlacedObjects::Unload(currentObj, bundle.Get()); }
 
 void WardrobeLocationController::Set(const Books::Book::Item& book, const Location::Item& locationItem,
                                      std::function<void(Location*)> onComplete, ErrorCallback onError) {
@@ -30,7 +30,7 @@ void WardrobeLocationController::Set(const Books::Book::Item& book, const Locati
         if (onError) onError(fmt::format("Can't find assetName {0} {1}", book.ToString(), locationItem.ToString()));
         return;
     }
-    WardrobeObjects::LoadAndPlace<WardrobeLocationController, Location>(this, assetName, locationItem, "Location", true,
+    PlacedObjects::LoadAndPlace<WardrobeLocationController, Location>(this, assetName, locationItem, "Location", true,
                                                                         std::move(onComplete), std::move(onError));
 }
 
@@ -39,7 +39,7 @@ void WardrobeLocationController::Hide() {
         engine::Debug::LogError("Location not loaded");
         return;
     }
-    WardrobeObjects::Unload(currentObj, bundle.Get());
+    PlacedObjects::Unload(currentObj, bundle.Get());
 }
 
 } // namespace Talewind::Game

@@ -1,6 +1,7 @@
 #pragma once
-// How the wardrobe's character and backdrop controllers hold their one loaded object: the template
-// loaded by asset name and instantiated under a pivot, the one held before destroyed and released.
+// How a controller holds its one loaded object (the location, the wardrobe's character and backdrop):
+// the template loaded by asset name and instantiated under a pivot, the one held before destroyed and
+// released.
 #include "app/assets/AddressableBundlesController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -11,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace Talewind::Game::WardrobeObjects {
+namespace Talewind::Game::PlacedObjects {
 
 using ErrorCallback = std::function<void(const std::string&)>;
 
@@ -78,4 +79,4 @@ void Unload(engine::ObjectRef<T>& held, AddressableBundlesController* assets) {
     held = nullptr;
 }
 
-} // namespace Talewind::Game::WardrobeObjects
+} // namespace Talewind::Game::PlacedObjects
