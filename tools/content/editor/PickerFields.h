@@ -108,6 +108,12 @@ template <> struct PickerFields<BookshelfConfigData::BookItem> {
     static auto Fields() { return std::make_tuple(Picked("item", &BookshelfConfigData::BookItem::item, BookListPopupFieldAttribute{})); }
 };
 
+template <> struct PickerFields<Configs::ChapterData> {
+    static auto Fields() {
+        return std::make_tuple(Picked("mainCharacterItem", &Configs::ChapterData::mainCharacterItem,
+                                      BookCharacterListPopupFieldAttribute("BookItem")));
+    }
+};
 template <> struct PickerFields<CharacterData> {
     static auto Fields() {
         return std::make_tuple(

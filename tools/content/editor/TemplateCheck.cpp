@@ -1,9 +1,8 @@
 #include "content/editor/TemplateCheck.h"
 
 #include "assets/BundleFile.h"
-#include "assets/TemplateBuilders.h"
-#include "loaders/Loaders.h"
-#include "nodeplayer/characters/CharacterTemplates.h"
+#include "content/editor/CharacterTemplateReader.h"
+#include "nodeplayer/characters/GameCharacter.h"
 #include "nodeplayer/characters/SpineCharacter.h"
 
 #include <exception>
@@ -27,6 +26,34 @@ std::string Joined(const std::vector<std::string>& names) {
     std::string text;
     for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
     return text.empty() ? "(none)" : text;
+}
+
+std::string ObjectName(const engine::Transform* transform) {
+    return transform ? transform->gameObject()->name : "(no object)";
+}
+
+// The views, hulls and dress templates of a character made of parts.
+void DescribeParts(GameCharacter& character, Fields& fields) {
+    for (auto& [appearance, view] : character.appearanceViews) {
+        for (auto& [variant, variantView] : view.variantViews) {
+            for (auto& [race, raceView] : variantView.raceViews) {
+                fields.emplace_back("view " + appearance.ToString() + "/" + variant.ToString() + "/" + race.ToString(),
+                                    raceView.shader ? raceView.shader->name : "(no shader)");
+            }
+        }
+    }
+    for (auto& [variant, hull] : character.variantHulls) {
+        fields.emplace_back("hull " + variant.ToString(), hull.variant.Get() ? hull.variant.Get()->name : "(no object)");
+        for (auto& [race, raceHull] : hull.raceHulls) {
+            fields.emplace_back("hull " + variant.ToString() + "/" + race.ToString(),
+                                ObjectName(raceHull.Race()) + ", root " + ObjectName(raceHull.RootBone()));
+        }
+    }
+    for (auto& [variant, bundle] : character.variantBundles) {
+        for (auto& [dress, item] : bundle.bundleItems) {
+            fields.emplace_back("bundle " + variant.ToString() + " " + dress.ToString(), Joined(item.prefabs));
+        }
+    }
 }
 
 // Every field the validation may change, as text, in the template's order.
@@ -54,6 +81,7 @@ Fields Describe(Character& character) {
             }
         }
     }
+    if (auto* parts = dynamic_cast<GameCharacter*>(&character)) DescribeParts(*parts, fields);
     auto* skeletal = dynamic_cast<SpineCharacter*>(&character);
     if (!skeletal) return fields;
     std::vector<std::string> fpses;
@@ -99,15 +127,12 @@ void Compare(const std::string& object, const Fields& before, const Fields& afte
 TemplateCheck::Result TemplateCheck::Run(const std::filesystem::path& bundle, const std::string& entry) {
     Result result;
     try {
-        loaders::RegisterAll();
-        CharacterTemplates::Register();
         auto reader = assets::BundleReader::OpenFile(bundle);
         if (!reader->Contains(entry)) {
             result.changes.push_back(bundle.string() + " holds no entry " + entry);
             return result;
         }
-        assets::AssetSource source{.address = entry, .entry = entry, .bytes = reader->Read(entry), .bundle = reader.get()};
-        std::shared_ptr<engine::GameObject> root = assets::TemplateBuilders::Build(source);
+        std::shared_ptr<engine::GameObject> root = BuildTemplate(*reader, entry);
         result.built = true;
         for (Character* character : root->GetComponentsInChildren<Character>(true)) {
             const Fields before = Describe(*character);

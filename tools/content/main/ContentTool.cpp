@@ -2,9 +2,11 @@
 #include "content/config/ConfigLoader.h"
 #include "content/editor/AssetFiles.h"
 #include "content/editor/BookBlocksImport.h"
+#include "content/editor/CharacterTemplateReader.h"
 #include "content/editor/ConfigEditor.h"
 #include "content/editor/ConfigHelper.h"
 #include "content/editor/GraphDescriptions.h"
+#include "content/editor/GraphFields.h"
 #include "content/editor/LocalizationImport.h"
 #include "content/editor/PickerAttributes.h"
 #include "content/editor/PickerFields.h"
@@ -14,6 +16,7 @@
 #include "flownodes/FlowNodeClasses.h"
 #include "flownodes/StoryGraphs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -45,6 +48,10 @@ constexpr const char* Usage = R"(usage: content_tool [--data DIR] COMMAND ARGS..
                                                      characters into their invariants and print each field that changed
   graph-describe ROOT_RESOURCE GRAPH BOOK CHAPTER    print a story graph's nodes (resource flows/GRAPH) as chapter CHAPTER of BOOK:
                                                      id, title and the text nodes' Russian block texts
+  graph-fields GRAPH [--config ROOT_RESOURCE] [--catalogue CATALOGUE.json] [--book BOOK [--chapter N]]
+                                                     print as JSON the pick lists of a story graph's marked node fields
+                                                     (resource flows/GRAPH) for the chapter that plays it, or BOOK and N;
+                                                     exits with 1 when a stored key is missing from its list
   create KIND FILE                                   a new asset (ConfigData, BookData, BookshelfConfigData, ChapterData, CharacterData)
 The game server address is the configuration's serverUrl; the editor token and the spreadsheet service come from
 TALEWIND_EDITOR_TOKEN / TALEWIND_SPREADSHEET_URL or <data>/config/editor.json.
@@ -158,13 +165,16 @@ int ConfigList(const Args& a) {
     return 0;
 }
 
+bool ParseChapter(const std::string& text, int32_t& chapterIndex) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chapterIndex);
+    if (error == std::errc() && end == text.data() + text.size()) return true;
+    std::cerr << "content_tool: the chapter " << text << " is not a number\n";
+    return false;
+}
+
 int GraphDescribe(const Args& a) {
     int32_t chapterIndex = 0;
-    const auto [end, error] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), chapterIndex);
-    if (error != std::errc() || end != a[3].data() + a[3].size()) {
-        std::cerr << "content_tool: the chapter " << a[3] << " is not a number\n";
-        return 2;
-    }
+    if (!ParseChapter(a[3], chapterIndex)) return 2;
     auto config = LoadForTools(a[0]);
     if (!config) return 1;
     Configs::ConfigHelper::SetConfigSource([config] { return config; });
@@ -177,6 +187,41 @@ int GraphDescribe(const Args& a) {
     graph->blackboard().SetValue<int32_t>("ChapterIndex", chapterIndex);
     Print(Editor::GraphDescriptions::Describe(*graph));
     return 0;
+}
+
+// The pick lists of a graph's marked fields as JSON; status 1 when a stored key is missing from its list.
+int GraphFieldsCommand(const Args& a) {
+    std::map<std::string, std::string> options{{"--config", "content/ConfigData"}};
+    for (size_t i = 1; i < a.size(); i += 2) {
+        if (i + 1 >= a.size() || (a[i] != "--config" && a[i] != "--catalogue" && a[i] != "--book" && a[i] != "--chapter")) {
+            std::cerr << "content_tool: graph-fields: unknown option " << a[i] << "\n";
+            return 2;
+        }
+        options[a[i]] = a[i + 1];
+    }
+    Editor::GraphFields::Place place;
+    if (options.count("--chapter") && !ParseChapter(options["--chapter"], place.chapter)) return 2;
+    auto config = LoadForTools(options["--config"]);
+    if (!config) return 1;
+    Configs::ConfigHelper::SetConfigSource([config] { return config; });
+    if (options.count("--catalogue")) {
+        Editor::CharacterTemplateReader::Install(std::make_shared<Editor::CharacterTemplateReader>(options["--catalogue"]));
+    }
+    auto asset = NodeEditor::FlowNodes::StoryGraphs::Find(a[0]);
+    if (!asset) return 1;
+    if (options.count("--book")) {
+        place.book = options["--book"];
+    } else if (auto found = Editor::GraphFields::FindPlace(*config, a[0])) {
+        place = *found;
+    }
+    auto graph = flow::Graph::Create(asset, {&NodeEditor::FlowNodes::FlowNodeRegistry(),
+                                             NodeEditor::FlowNodes::StoryGraphs::Resolver()});
+    graph->blackboard().SetValue<flow::Text>("BookId", place.book);
+    graph->blackboard().SetValue<int32_t>("ChapterIndex", place.chapter);
+    const auto fields = Editor::GraphFields::Draw(*graph);
+    std::cout << Editor::GraphFields::ToJson(a[0], place, fields).dump(2) << "\n";
+    const bool missing = std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.missing; });
+    return missing ? 1 : 0;
 }
 
 int Create(const Args& a) {
@@ -233,6 +278,7 @@ const std::map<std::string, Command>& Commands() {
         {"config-list", {2, ConfigList}},
         {"template-check", {2, TemplateCheck}},
         {"graph-describe", {4, GraphDescribe}},
+        {"graph-fields", {1, GraphFieldsCommand}},
         {"create", {2, Create}},
     };
     return commands;
