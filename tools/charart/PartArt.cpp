@@ -14,8 +14,10 @@
 //    "dresses": [{"name": "red", "layer": "wear", "shape": "dress", "color": "c0392b"},
 //                {"name": "suit", "layer": "wear", "color": "34495e", "pieces": ["jacket", "trousers"]}],
 //    "defaultDresses": ["red"], "emotions": ["Normal", "Smile"]}
-// Shapes: dress, jacket, trousers, hair, hat, glasses. An emotion "Smile" is named "smile" and
-// plays the animator state "Smile".
+// Shapes: dress, shirt, jacket, trousers, scarf, hair, hat, glasses. A dress's "pieces" are its
+// templates, each a shape in the dress's colour or {"shape", "color"}; a dress of no pieces draws
+// nothing (a free "none" of its layer). An emotion "Smile" is named "smile" and plays the animator
+// state "Smile".
 #include "DescriptionTool.h"
 #include "Raster.h"
 
@@ -131,6 +133,24 @@ void DrawFace(Canvas& c, const std::string& emotion) {
     }
 }
 
+struct Sleeves {
+    int width, height;
+    float pivotY; // the shoulder, from the bottom
+    Rgba colour;
+};
+
+// A top on the torso with its two sleeves; gives the torso's picture.
+Canvas& DrawTop(std::vector<Part>& parts, const std::string& prefix, int width, int height, float radius, Rgba colour,
+                const Sleeves& sleeves) {
+    Canvas& body = *Add(parts, prefix + ".body", "torso", width, height, 0.5f, 0.0f, 7).image;
+    body.FillRoundRect(0, 0, body.width(), static_cast<float>(height), radius, colour);
+    for (const char* arm : {"arm_l", "arm_r"}) {
+        Canvas& sleeve = *Add(parts, prefix + "." + arm, arm, sleeves.width, sleeves.height, 0.5f, sleeves.pivotY, 8).image;
+        sleeve.FillRoundRect(0, 0, static_cast<float>(sleeves.width), static_cast<float>(sleeves.height), 18, sleeves.colour);
+    }
+    return body;
+}
+
 // The pictures of one dress piece; false for an unknown shape.
 bool DrawPiece(std::vector<Part>& parts, const std::string& shape, const std::string& prefix, Rgba colour, float width) {
     Rgba dark = colour.Shade(0.8f);
@@ -141,14 +161,23 @@ bool DrawPiece(std::vector<Part>& parts, const std::string& shape, const std::st
         skirt.FillTriangle(skirt.width() / 2.0f, 0, 0, 220, skirt.width(), 220, colour);
         skirt.FillRect(skirt.width() / 2.0f - Scaled(60, width), 0, Scaled(120, width), 18, dark);
     } else if (shape == "jacket") {
-        Canvas& body = *Add(parts, prefix + ".body", "torso", Scaled(138, width), 250, 0.5f, 0.0f, 7).image;
-        body.FillRoundRect(0, 0, body.width(), 250, 30, colour);
+        Canvas& body = DrawTop(parts, prefix, Scaled(138, width), 250, 30, colour, {44, 200, 0.94f, dark});
         body.FillTriangle(body.width() / 2.0f, 0, body.width() / 2.0f - 20, 80, body.width() / 2.0f + 20, 80,
                           Rgba::Hex("f4f4f4"));
-        for (const char* arm : {"arm_l", "arm_r"}) {
-            Canvas& sleeve = *Add(parts, prefix + "." + arm, arm, 44, 200, 0.5f, 0.94f, 8).image;
-            sleeve.FillRoundRect(0, 0, 44, 200, 18, dark);
-        }
+    } else if (shape == "shirt") {
+        Canvas& body = DrawTop(parts, prefix, Scaled(132, width), 244, 34, colour, {46, 96, 0.85f, colour});
+        body.FillTriangle(body.width() / 2.0f - 26, 0, body.width() / 2.0f + 26, 0, body.width() / 2.0f, 46, dark);
+        for (float y = 70; y < 230; y += 50) body.FillEllipse(body.width() / 2.0f, y, 5, 5, dark);
+    } else if (shape == "scarf") {
+        Canvas& wrap = *Add(parts, prefix + ".wrap", "torso", Scaled(150, width), 64, 0.5f, 0.5f, 11).image;
+        wrap.FillRoundRect(0, 8, wrap.width(), 48, 24, colour);
+        wrap.FillRoundRect(10, 22, wrap.width() - 20.0f, 8, 4, dark);
+        parts.back().y = 2.4f;
+        Canvas& tail = *Add(parts, prefix + ".tail", "torso", 40, 150, 0.5f, 1.0f, 11).image;
+        tail.FillRoundRect(0, 0, 40, 150, 14, colour);
+        tail.FillRect(0, 128, 40, 8, dark);
+        parts.back().x = 0.3f * width;
+        parts.back().y = 2.45f;
     } else if (shape == "trousers") {
         for (const char* leg : {"leg_l", "leg_r"}) {
             Canvas& c = *Add(parts, prefix + "." + leg, leg, Scaled(54, width), 370, 0.5f, 0.99f, 6).image;
@@ -356,7 +385,8 @@ bool Run(const json& desc, const std::string& descPath, const std::filesystem::p
             layers.push_back({{"id", layer}});
         }
         dressKeys.push_back(DressKey(d, layer));
-        std::vector<std::string> pieces = dress.value("pieces", std::vector<std::string>{dress.value("shape", "dress")});
+        // A piece is a shape in the dress's colour, or {"shape", "color"} of its own.
+        const json pieces = dress.value("pieces", json::array({dress.value("shape", "dress")}));
         for (const auto& variant : variants) {
             const std::string v = variant.at("name").get<std::string>();
             const float width = variant.value("width", 1.0f);
@@ -364,9 +394,12 @@ bool Run(const json& desc, const std::string& descPath, const std::filesystem::p
             for (size_t i = 0; i < pieces.size(); ++i) {
                 const std::string stem = name + "-" + d + "-" + v + (pieces.size() > 1 ? "-" + std::to_string(i + 1) : "");
                 const std::string guid = guidPrefix + "-" + d + "-" + v + (pieces.size() > 1 ? "-" + std::to_string(i + 1) : "");
+                const std::string shape = pieces[i].is_object() ? pieces[i].value("shape", "") : pieces[i].get<std::string>();
+                const std::string colour = pieces[i].is_object() ? pieces[i].value("color", dress.value("color", "3366cc"))
+                                                                 : dress.value("color", "3366cc");
                 std::vector<Part> parts;
-                if (!DrawPiece(parts, pieces[i], pieces[i], Rgba::Hex(dress.value("color", "3366cc")), width)) {
-                    std::cerr << "partart: " << descPath << ": dress " << d << " has an unknown shape \"" << pieces[i] << "\"\n";
+                if (!DrawPiece(parts, shape, shape, Rgba::Hex(colour), width)) {
+                    std::cerr << "partart: " << descPath << ": dress " << d << " has an unknown shape \"" << shape << "\"\n";
                     return false;
                 }
                 const std::string atlas = WriteAtlas(parts, outDir, stem);
