@@ -6,7 +6,7 @@
 #include "content/editor/GraphFields.h"
 
 #include "content/config/ConfigLoader.h"
-#include "content/editor/CharacterTemplateReader.h"
+#include "content/editor/TemplateCatalogue.h"
 #include "content/editor/ConfigHelper.h"
 #include "engine/Paths.h"
 #include "flownodes/FlowNodeClasses.h"
@@ -44,7 +44,8 @@ protected:
         ASSERT_NE(config, nullptr);
         ConfigHelper::Reset();
         ConfigHelper::SetConfigSource([this] { return config; });
-        Talewind::Editor::CharacterTemplateReader::Install(std::make_shared<Talewind::Editor::CharacterTemplateReader>(kCatalogue));
+        catalogue = std::make_shared<Talewind::Editor::TemplateCatalogue>(kCatalogue);
+        Talewind::Editor::TemplateCatalogue::InstallCharacterReader(catalogue);
     }
     void TearDown() override {
         ConfigHelper::Reset();
@@ -53,15 +54,34 @@ protected:
         EngineTest::TearDown();
     }
 
+    static std::vector<GraphFields::Field> Draw(flow::Graph& graph, const std::string& book, int32_t chapter) {
+        graph.blackboard().SetValue<flow::Text>("BookId", book);
+        graph.blackboard().SetValue<int32_t>("ChapterIndex", chapter);
+        return GraphFields::Draw(graph);
+    }
     std::vector<GraphFields::Field> Draw(const std::string& name, const std::string& book, int32_t chapter) {
         auto graph = flow::Graph::Create(FlowNodes::StoryGraphs::Find(name),
                                          {&FlowNodes::FlowNodeRegistry(), FlowNodes::StoryGraphs::Resolver()});
-        graph->blackboard().SetValue<flow::Text>("BookId", book);
-        graph->blackboard().SetValue<int32_t>("ChapterIndex", chapter);
-        return GraphFields::Draw(*graph);
+        return Draw(*graph, book, chapter);
+    }
+    // The fixture's cutscenes that build with a graph ("gone" is not in the catalogue).
+    std::vector<GraphFields::Cutscene> Cutscenes() {
+        ExpectLogged("Cannot build the template nb-cutscene-gone");
+        return GraphFields::Cutscenes(*config, *catalogue);
+    }
+    static void Expect(const std::vector<GraphFields::Field>& fields, const std::vector<GraphFields::Field>& expected) {
+        ASSERT_EQ(fields.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const auto& f = fields[i];
+            const auto& e = expected[i];
+            EXPECT_EQ(std::tie(f.node, f.nodeClass, f.field, f.attribute, f.value, f.offers, f.hidden, f.missing),
+                      std::tie(e.node, e.nodeClass, e.field, e.attribute, e.value, e.offers, e.hidden, e.missing))
+                << "row " << i << ": " << testing::PrintToString(f);
+        }
     }
 
     std::shared_ptr<Talewind::Configs::ConfigData> config;
+    std::shared_ptr<Talewind::Editor::TemplateCatalogue> catalogue;
 };
 
 const Texts kMegDresses = {"wear/red", "wear/suit", "hair/bob", "head/cap", "face/glasses"};
@@ -112,6 +132,8 @@ TEST_F(GraphFieldsTest, EachMarkedFieldGetsItsListForTheBookAndTheChosenCharacte
         {"brave", "AddBookCharacteristicFlowNode", "key", "BookCharacteristicListPopupFieldAttribute", "courage",
          {"courage", "wit"}, false, false},
         {"end", "ChapterFinishFlowNode", "sympathies.0.item", "BookSympathyListPopupFieldAttribute", "max", {"max"}, false, false},
+        {"show", "CutsceneFlowNode", "cutsceneItem", "BookCutsceneListPopupFieldAttribute", "meeting",
+         {"still", "still2", "meeting", "quick", "broken", "gone"}, false, false},
         {"release", "ReleaseCharactersFlowNode", "characters.0.item", "BookCharacterListPopupFieldAttribute", "bea",
          {"anna", "bea", "ghost", "plain", "meg", "lost", "girl", "girl2"}, false, false},
         // A cutscene's author line hides its side (no list) and its speaker.
@@ -119,14 +141,44 @@ TEST_F(GraphFieldsTest, EachMarkedFieldGetsItsListForTheBookAndTheChosenCharacte
         {"aside", "Cutscenes.CutsceneTextBlockFlowNode", "characterItem", "BookCharacterListPopupFieldAttribute", "meg", {}, true,
          false},
     };
-    const auto fields = Draw("nb/dressing", "nb", 2);
-    ASSERT_EQ(fields.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const auto& f = fields[i];
-        const auto& e = expected[i];
-        EXPECT_EQ(std::tie(f.node, f.nodeClass, f.field, f.attribute, f.value, f.offers, f.hidden, f.missing),
-                  std::tie(e.node, e.nodeClass, e.field, e.attribute, e.value, e.offers, e.hidden, e.missing))
-            << "row " << i << ": " << testing::PrintToString(f);
+    Expect(Draw("nb/dressing", "nb", 2), expected);
+}
+
+TEST_F(GraphFieldsTest, ACutscenesGraphIsDrawnOnItsTemplateWithItsAnimatorsStatesAndItsFiguresSkins) {
+    const auto cutscenes = Cutscenes();
+    std::vector<std::string> names;
+    for (const auto& c : cutscenes) names.push_back(c.cutscene + ":" + c.graph());
+    EXPECT_EQ(names, (Texts{"still:still", "still2:still", "meeting:meeting", "quick:quick"})) << "a sound's template has no graph";
+
+    const Texts characters{"anna", "bea", "ghost", "plain", "meg", "lost", "girl", "girl2"};
+    const Texts states{"Idle", "animation", "wave"};
+    const Texts skins{"default",         "body/light",      "body/tan",      "wear/red_dress", "wear/blue_dress",
+                      "wear/office_suit", "hair/long/black", "hair/long/blond", "hair/long/red", "hair/bob/black",
+                      "hair/bob/brown",  "acc/head/hat",    "acc/face/glasses", "acc/neck/pendant", "outfit/default"};
+    const std::vector<GraphFields::Field> expected = {
+        {"say", "Cutscenes.CutsceneTextBlockFlowNode", "side", "", "", {}, false, false},
+        {"say", "Cutscenes.CutsceneTextBlockFlowNode", "characterItem", "BookCharacterListPopupFieldAttribute", "anna", characters,
+         false, false},
+        {"walk", "Cutscenes.CutscenePlayFlowNode", "animation", "AnimationsListPopupFieldAttribute", "animation", states, false, false},
+        {"pause", "Cutscenes.CutsceneTextBlockFlowNode", "side", "", "", {}, true, false},
+        {"pause", "Cutscenes.CutsceneTextBlockFlowNode", "characterItem", "BookCharacterListPopupFieldAttribute", "", {}, true, false},
+        {"walkOn", "Cutscenes.CutscenePlayFlowNode", "animation", "AnimationsListPopupFieldAttribute", "animation", states, false, false},
+        {"skin", "Cutscenes.CutsceneSetSpineSkinFlowNode", "skin", "SpineSkinsListPopupFieldAttribute", "body/tan", skins, false, false},
+        {"race", "Cutscenes.CutsceneChoiceRaceFlowNode", "characterItem", "BookCharacterListPopupFieldAttribute", "girl", characters,
+         false, false},
+        {"tan", "Cutscenes.CutsceneTextBlockFlowNode", "side", "", "", {}, true, false},
+        {"tan", "Cutscenes.CutsceneTextBlockFlowNode", "characterItem", "BookCharacterListPopupFieldAttribute", "", {}, true, false},
+        {"other", "Cutscenes.CutsceneTextBlockFlowNode", "side", "", "", {}, true, false},
+        {"other", "Cutscenes.CutsceneTextBlockFlowNode", "characterItem", "BookCharacterListPopupFieldAttribute", "", {}, true, false},
+    };
+    Expect(Draw(*cutscenes[2].owner->graph(), "nb", 0), expected);
+
+    // The same graph without its template resolves no animator or skeleton: nothing to offer.
+    ExpectLogged("no object '");
+    flow::GraphRef bare = cutscenes[2].owner->graphAsset;
+    auto loose = flow::Graph::Create(bare, {&FlowNodes::FlowNodeRegistry(), FlowNodes::StoryGraphs::Resolver()});
+    for (const auto& f : Draw(*loose, "nb", 0)) {
+        if (f.field == "animation" || f.field == "skin") EXPECT_TRUE(f.offers.empty() && f.missing) << testing::PrintToString(f);
     }
 }
 
@@ -153,13 +205,21 @@ TEST_F(GraphFieldsTest, AGraphPlaysInTheFirstChapterThatReachesIt) {
         {"nb/story", GraphFields::Place{"nb", 2}},
         {"nb/story_intro", GraphFields::Place{"nb", 2}},  // a sub-graph its flow lists
         {"nb/story_part2", GraphFields::Place{"nb", 2}},  // and one that sub-graph starts
-        {"nb/dressing", std::nullopt},                    // no chapter names it
+        {"nb/dressing", GraphFields::Place{"nb", 1}},     // chapter 1's flow below
+        {"meeting", GraphFields::Place{"nb", 1}},         // the cutscene its node shows
+        {"quick", std::nullopt},                          // a cutscene no chapter shows
+        {"nb/no_such_graph", std::nullopt},
     };
+    const auto cutscenes = Cutscenes();
+    auto& chapter = config->books[0].book->chapters[1];
+    const std::string flow = chapter->flow.name;
+    chapter->flow.name = "nb/dressing";
     for (const auto& c : cases) {
-        const auto place = GraphFields::FindPlace(*config, c.graph);
+        const auto place = GraphFields::FindPlace(*config, c.graph, cutscenes);
         ASSERT_EQ(place.has_value(), c.place.has_value()) << c.graph;
         if (place) EXPECT_EQ(std::tie(place->book, place->chapter), std::tie(c.place->book, c.place->chapter)) << c.graph;
     }
+    chapter->flow.name = flow;
 }
 
 // content_tool itself, as the sample book's content test runs it.

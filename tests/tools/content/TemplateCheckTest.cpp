@@ -1,5 +1,6 @@
 // The character template check of content_tool over bundles packed by the bundle tool: a valid
-// character needs no change; a template with broken lists gets each repair reported.
+// character needs no change; a template with broken lists gets each repair reported, a character made
+// of parts its views, hulls and dress templates too.
 #include "content/editor/TemplateCheck.h"
 
 #include "bundles/BundleBuilder.h"
@@ -56,6 +57,37 @@ TEST_F(TemplateCheckTest, EachRepairOfABrokenCharacterIsReported) {
                                   "Bad: emotions: smile, smile -> smile",
                                   "Bad: emotion smile slim/default: (none) -> (no state) (no animator)",
                               }));
+}
+
+TEST_F(TemplateCheckTest, ACharacterOfPartsHasItsViewsHullsAndDressTemplatesKeptInStepWithItsLists) {
+    const fs::path bundle = fs::path(HOUSE_BINARY_DIR) / "fixtures" / "nodebook" / "nb.bundle";
+    const TemplateCheck::Result meg = TemplateCheck::Run(bundle, "Characters/meg/meg.template.json");
+    EXPECT_TRUE(meg.built);
+    EXPECT_EQ(meg.changes, std::vector<std::string>{});
+
+    testsupport::TempDir dir;
+    fs::create_directories(dir.path() / "src" / "b" / "Characters");
+    std::ofstream(dir.path() / "src" / "b" / "Characters" / "parts.template.json") << R"({"builder": "GameCharacter", "name": "Parts", "data": {
+      "appearances": [{"id": "day"}], "defaultAppearanceItem": {"id": "day"},
+      "variants": [{"id": "slim"}], "defaultVariantItem": {"id": "slim"},
+      "races": [{"id": "light"}, {"id": "tan"}], "defaultRaceItem": {"id": "light"},
+      "layers": [{"id": "wear"}], "dresses": [{"id": "shirt", "layer": {"id": "wear"}}],
+      "objects": [{"name": "slim", "children": [{"name": "light", "children": [{"name": "root"}]}]}],
+      "hulls": {"slim": {"variant": "slim", "races": {"light": {"race": "slim/light", "rootBone": "slim/light/root"}}},
+                "broad": {}},
+      "views": {"day": {"slim": {"light": {"shader": "Custom/Grayscale"}}}},
+      "bundles": {"slim": [{"dress": {"id": "shirt", "layer": {"id": "wear"}}, "prefabs": ["b-shirt"]},
+                           {"dress": {"id": "scarf", "layer": {"id": "wear"}}, "prefabs": ["b-scarf"]}]}}})";
+    bundletool::BuildBundles(dir.path() / "src", dir.path() / "out");
+
+    const TemplateCheck::Result parts = TemplateCheck::Run(dir.path() / "out" / "b.bundle", "Characters/parts.template.json");
+    ASSERT_TRUE(parts.built);
+    EXPECT_EQ(parts.changes, (std::vector<std::string>{
+                                 "Parts: hull broad: (no object) -> (removed)",
+                                 "Parts: bundle slim wear/scarf: b-scarf -> (removed)",
+                                 "Parts: view day/slim/tan: (none) -> (no shader)",
+                                 "Parts: hull slim/tan: (none) -> (no object), root (no object)",
+                             }));
 }
 
 TEST_F(TemplateCheckTest, AnEntryThatIsMissingOrBuildsNoCharacterIsNamed) {

@@ -214,19 +214,30 @@ void Texts(const Json& value, std::vector<std::string>& out) {
     }
 }
 
-// The graphs a graph's nodes name: texts that are the names of graph resources.
-std::vector<std::string> NamedGraphs(const flow::GraphAsset& graph) {
+bool IsGraphResource(const std::string& name) {
+    if (!assets::IsSafeRelativeName(name)) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        engine::Paths::resourcesPath() / FlowNodes::StoryGraphs::kFolder / (name + ".json"), error);
+}
+
+// The graphs a graph's nodes name: texts that are the names of graph resources, and the graphs of the
+// book's cutscenes that its cutscene nodes show.
+std::vector<std::string> NamedGraphs(const flow::GraphAsset& graph, const std::string& book,
+                                     const std::vector<GraphFields::Cutscene>& cutscenes) {
     std::vector<std::string> texts;
+    std::vector<std::string> graphs;
     for (const auto& node : graph.nodes()) {
         Texts(node.settings, texts);
         Texts(node.inputs, texts);
+        const Json* shown = node.settings.is_object() && node.settings.contains("cutsceneItem") ? &node.settings["cutsceneItem"] : nullptr;
+        if (!shown) continue;
+        for (const auto& cutscene : cutscenes) {
+            if (cutscene.book == book && StoredText(*shown) == cutscene.cutscene) graphs.push_back(cutscene.graph());
+        }
     }
-    std::vector<std::string> graphs;
-    const std::filesystem::path folder = engine::Paths::resourcesPath() / FlowNodes::StoryGraphs::kFolder;
     for (const auto& text : texts) {
-        if (!assets::IsSafeRelativeName(text) || std::find(graphs.begin(), graphs.end(), text) != graphs.end()) continue;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(folder / (text + ".json"), error)) graphs.push_back(text);
+        if (std::find(graphs.begin(), graphs.end(), text) == graphs.end() && IsGraphResource(text)) graphs.push_back(text);
     }
     return graphs;
 }
@@ -243,7 +254,22 @@ std::vector<GraphFields::Field> GraphFields::Draw(const flow::Graph& graph) {
     return fields;
 }
 
-std::optional<GraphFields::Place> GraphFields::FindPlace(const Configs::ConfigData& config, const std::string& name) {
+std::vector<GraphFields::Cutscene> GraphFields::Cutscenes(const Configs::ConfigData& config, TemplateCatalogue& catalogue) {
+    std::vector<Cutscene> cutscenes;
+    for (const auto& entry : config.books) {
+        if (!entry.book) continue;
+        for (const auto& cutscene : entry.book->cutscenes) {
+            if (!cutscene.prefab || cutscene.prefab->guid.empty()) continue;
+            std::shared_ptr<engine::GameObject> root = catalogue.Build(cutscene.prefab->guid);
+            auto* owner = root ? root->GetComponent<flow::GraphOwner>() : nullptr;
+            if (owner && owner->graphAsset) cutscenes.push_back({entry.item.id, cutscene.item.id, root, owner});
+        }
+    }
+    return cutscenes;
+}
+
+std::optional<GraphFields::Place> GraphFields::FindPlace(const Configs::ConfigData& config, const std::string& name,
+                                                         const std::vector<Cutscene>& cutscenes) {
     for (const auto& entry : config.books) {
         if (!entry.book) continue;
         for (size_t index = 0; index < entry.book->chapters.size(); ++index) {
@@ -255,9 +281,9 @@ std::optional<GraphFields::Place> GraphFields::FindPlace(const Configs::ConfigDa
                 const std::string current = queue.front();
                 queue.pop_front();
                 if (current == name) return Place{entry.item.id, static_cast<int32_t>(index)};
-                const flow::GraphRef graph = FlowNodes::StoryGraphs::Find(current);
+                const flow::GraphRef graph = IsGraphResource(current) ? FlowNodes::StoryGraphs::Find(current) : nullptr;
                 if (!graph) continue;
-                for (const auto& next : NamedGraphs(*graph)) {
+                for (const auto& next : NamedGraphs(*graph, entry.item.id, cutscenes)) {
                     if (seen.insert(next).second) queue.push_back(next);
                 }
             }

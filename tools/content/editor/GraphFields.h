@@ -5,7 +5,9 @@
 // configuration and template reader the caller sets), whether a hide rule hides it, and whether the
 // stored key is missing from the list. Nothing is changed.
 #include "content/config/ConfigData.h"
+#include "content/editor/TemplateCatalogue.h"
 #include "flow/Graph.h"
+#include "flow/GraphOwner.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,14 +43,29 @@ public:
         int32_t chapter = 0;
     };
 
+    /// A book cutscene's template and the graph on its root, whose object ids resolve in the template.
+    struct Cutscene {
+        std::string book;
+        std::string cutscene;
+        std::shared_ptr<engine::GameObject> root;
+        flow::GraphOwner* owner = nullptr;
+        /// The graph's name.
+        const std::string& graph() const { return owner->graphAsset->name(); }
+    };
+
     /// The fields of every node of `graph` whose class has marked fields, in node order and, within a
     /// node, in the order of the attribute table.
     static std::vector<Field> Draw(const flow::Graph& graph);
 
+    /// The cutscenes of every book of the configuration whose template builds from `catalogue` with a
+    /// graph, in configuration order (a template that does not build is logged and left out).
+    static std::vector<Cutscene> Cutscenes(const Configs::ConfigData& config, TemplateCatalogue& catalogue);
+
     /// The first chapter of the configuration (books and chapters in order) whose flow is the graph
-    /// `name` or leads to it through the graphs its nodes name (sub-graphs, resources flows/NAME);
-    /// none when no chapter does.
-    static std::optional<Place> FindPlace(const Configs::ConfigData& config, const std::string& name);
+    /// `name` or leads to it through the graphs its nodes name (sub-graphs, resources flows/NAME) and the
+    /// graphs of the `cutscenes` of that book they show; none when no chapter does.
+    static std::optional<Place> FindPlace(const Configs::ConfigData& config, const std::string& name,
+                                          const std::vector<Cutscene>& cutscenes = {});
 
     /// {"graph", "book", "chapter", "fields": [{"node", "class", "field", "attribute", "value", "offers",
     /// "hidden", "missing"}...]}.

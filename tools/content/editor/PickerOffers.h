@@ -10,6 +10,7 @@
 #include "content/editor/PickerAttributes.h"
 #include "foundation/utilities/TalewindUtils.h"
 #include "skeleton/SkeletonAnimatorRenderer.h"
+#include "skeleton/SkeletonAsset.h"
 #include "skeleton/Skin.h"
 
 #include <algorithm>
@@ -206,8 +207,17 @@ template <class R> Offer Offered(const AnimationsListPopupFieldAttribute& a, con
 }
 template <class R> Offer Offered(const SpineSkinsListPopupFieldAttribute& a, const R& owner) {
     std::vector<std::string> skins;
-    if (const auto* renderer = Member<::skeleton::SkeletonAnimatorRenderer*>(owner, a.SkeletonMember()); renderer && renderer->skeleton()) {
-        for (const auto& skin : renderer->skeleton()->data().skins) {
+    // The skeleton's data, or, before the figure woke, the data its rig will be made from.
+    const ::skeleton::SkeletonData* data = nullptr;
+    if (const auto* renderer = Member<::skeleton::SkeletonAnimatorRenderer*>(owner, a.SkeletonMember())) {
+        if (renderer->skeleton()) {
+            data = &renderer->skeleton()->data();
+        } else if (renderer->rig.skeletonDataAsset) {
+            data = renderer->rig.skeletonDataAsset->data.get();
+        }
+    }
+    if (data) {
+        for (const auto& skin : data->skins) {
             if (skin) skins.push_back(skin->name());
         }
     }

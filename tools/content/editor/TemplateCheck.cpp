@@ -1,7 +1,7 @@
 #include "content/editor/TemplateCheck.h"
 
 #include "assets/BundleFile.h"
-#include "content/editor/CharacterTemplateReader.h"
+#include "content/editor/TemplateCatalogue.h"
 #include "nodeplayer/characters/GameCharacter.h"
 #include "nodeplayer/characters/SpineCharacter.h"
 

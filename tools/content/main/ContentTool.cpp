@@ -2,7 +2,7 @@
 #include "content/config/ConfigLoader.h"
 #include "content/editor/AssetFiles.h"
 #include "content/editor/BookBlocksImport.h"
-#include "content/editor/CharacterTemplateReader.h"
+#include "content/editor/TemplateCatalogue.h"
 #include "content/editor/ConfigEditor.h"
 #include "content/editor/ConfigHelper.h"
 #include "content/editor/GraphDescriptions.h"
@@ -50,7 +50,8 @@ constexpr const char* Usage = R"(usage: content_tool [--data DIR] COMMAND ARGS..
                                                      id, title and the text nodes' Russian block texts
   graph-fields GRAPH [--config ROOT_RESOURCE] [--catalogue CATALOGUE.json] [--book BOOK [--chapter N]]
                                                      print as JSON the pick lists of a story graph's marked node fields
-                                                     (resource flows/GRAPH) for the chapter that plays it, or BOOK and N;
+                                                     (resource flows/GRAPH, or a cutscene's graph of the catalogue) for
+                                                     the chapter that plays it, or BOOK and N;
                                                      exits with 1 when a stored key is missing from its list
   create KIND FILE                                   a new asset (ConfigData, BookData, BookshelfConfigData, ChapterData, CharacterData)
 The game server address is the configuration's serverUrl; the editor token and the spreadsheet service come from
@@ -204,18 +205,30 @@ int GraphFieldsCommand(const Args& a) {
     auto config = LoadForTools(options["--config"]);
     if (!config) return 1;
     Configs::ConfigHelper::SetConfigSource([config] { return config; });
+    std::vector<Editor::GraphFields::Cutscene> cutscenes;
     if (options.count("--catalogue")) {
-        Editor::CharacterTemplateReader::Install(std::make_shared<Editor::CharacterTemplateReader>(options["--catalogue"]));
+        auto catalogue = std::make_shared<Editor::TemplateCatalogue>(options["--catalogue"]);
+        Editor::TemplateCatalogue::InstallCharacterReader(catalogue);
+        cutscenes = Editor::GraphFields::Cutscenes(*config, *catalogue);
     }
-    auto asset = NodeEditor::FlowNodes::StoryGraphs::Find(a[0]);
-    if (!asset) return 1;
+    // A cutscene's graph is drawn on its template, where its object ids resolve.
+    auto cutscene = std::find_if(cutscenes.begin(), cutscenes.end(), [&](const auto& c) { return c.graph() == a[0]; });
+    std::unique_ptr<flow::Graph> story;
+    flow::Graph* graph = nullptr;
+    if (cutscene != cutscenes.end()) {
+        graph = cutscene->owner->graph();
+    } else if (auto asset = NodeEditor::FlowNodes::StoryGraphs::Find(a[0])) {
+        story = flow::Graph::Create(asset, {&NodeEditor::FlowNodes::FlowNodeRegistry(), NodeEditor::FlowNodes::StoryGraphs::Resolver()});
+        graph = story.get();
+    }
+    if (!graph) return 1;
     if (options.count("--book")) {
         place.book = options["--book"];
-    } else if (auto found = Editor::GraphFields::FindPlace(*config, a[0])) {
+    } else if (auto found = Editor::GraphFields::FindPlace(*config, a[0], cutscenes)) {
         place = *found;
+    } else if (cutscene != cutscenes.end()) {
+        place.book = cutscene->book;
     }
-    auto graph = flow::Graph::Create(asset, {&NodeEditor::FlowNodes::FlowNodeRegistry(),
-                                             NodeEditor::FlowNodes::StoryGraphs::Resolver()});
     graph->blackboard().SetValue<flow::Text>("BookId", place.book);
     graph->blackboard().SetValue<int32_t>("ChapterIndex", place.chapter);
     const auto fields = Editor::GraphFields::Draw(*graph);
