@@ -5,6 +5,8 @@
 // command's JSON and exit status.
 #include "content/editor/GraphFields.h"
 
+#include "content/editor/NodeAttributes.h"
+
 #include "content/config/ConfigLoader.h"
 #include "content/editor/TemplateCatalogue.h"
 #include "content/editor/ConfigHelper.h"
@@ -17,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <set>
+#include <variant>
 #include <sys/wait.h>
 
 namespace Talewind::Editor {
@@ -180,6 +184,17 @@ TEST_F(GraphFieldsTest, ACutscenesGraphIsDrawnOnItsTemplateWithItsAnimatorsState
     for (const auto& f : Draw(*loose, "nb", 0)) {
         if (f.field == "animation" || f.field == "skin") EXPECT_TRUE(f.offers.empty() && f.missing) << testing::PrintToString(f);
     }
+}
+
+TEST(NodeAttributeTable, NamesStoryNodeClassesAndUsesEveryAttribute) {
+    namespace Attributes = Talewind::NodeEditor::FlowNodes::Attributes;
+    std::set<std::string_view> used;
+    for (const auto& row : Attributes::NodeFields()) {
+        EXPECT_TRUE(FlowNodes::FlowNodeRegistry().Contains(std::string(FlowNodes::kClassPrefix) + std::string(row.nodeClass)))
+            << row.nodeClass;
+        used.insert(Attributes::AttributeName(row.attribute));
+    }
+    EXPECT_EQ(used.size(), std::variant_size_v<Attributes::NodeAttribute>);
 }
 
 TEST_F(GraphFieldsTest, ABookOutsideTheConfigurationOffersNothingAndMarksEveryShownKey) {
