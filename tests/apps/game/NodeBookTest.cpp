@@ -2,8 +2,9 @@
 // HTTPS, seeded with the game's seed), on the game's data with the built sample node book b1: it signs
 // in with the development account, stores the token, the balance, the book and its language, opens the
 // book's catalogue and plays its first chapter in the game scene; tapped through to the chapter-finish
-// screen, Next and the stand-in lobby's Play open the second chapter, and the server holds the finished
-// chapter and the uploaded save. Bad input: an unknown book, a chapter without its graph (the back key
+// screen (the name entry, the wardrobe and the chapter's title card taken with their defaults), Next and
+// the stand-in lobby's Play open the second chapter, and the server holds the finished chapter and the
+// uploaded save. Bad input: an unknown book, a chapter without its graph (the back key
 // still leaves for the stand-in lobby).
 #include "NodeBook.h"
 #include "ServerTestSupport.h"
@@ -21,7 +22,9 @@
 #include "nodescreens/GameScene.h"
 #include "nodescreens/UIChapterFinish.h"
 #include "nodescreens/UIChoiceDialog.h"
+#include "nodescreens/UISetNameDialog.h"
 #include "nodescreens/UITextBubble.h"
+#include "nodescreens/wardrobe/UIWardrobe.h"
 #include "platform/ui/UITest.h"
 #include "servers/GameServer.h"
 #include "support/StepUntil.h"
@@ -107,9 +110,19 @@ protected:
         return scene ? scene->path() : "";
     }
 
-    /// What a player taps next: the first free answer of a question shown, else a bubble shown;
+    /// What a player taps next: the name entry or the chapter's title card (a tap on the window takes
+    /// it), the wardrobe's Apply, the first free answer of a question shown, else a bubble shown;
     /// nullptr while nothing waits.
     static engine::Component* Waiting() {
+        for (auto* dialog : engine::FindObjectsOfType<Talewind::Game::UI::UISetNameDialog>()) {
+            if (Shown(dialog)) return dialog;
+        }
+        for (auto* dialog : engine::FindObjectsOfType<Talewind::Game::UI::UIChapterDescriptionDialog>()) {
+            if (Shown(dialog)) return dialog;
+        }
+        for (auto* wardrobe : engine::FindObjectsOfType<Talewind::Game::UI::UIWardrobe>()) {
+            if (Shown(wardrobe) && Shown(wardrobe->applyPanel.Get())) return wardrobe->applyPanel.Get();
+        }
         for (auto* window : engine::FindObjectsOfType<Talewind::Game::UI::UIChoiceWindow>()) {
             if (!Shown(window)) continue;
             for (const auto& ref : window->ChoiceItems()) {
@@ -163,12 +176,13 @@ TEST_F(NodeBookTest, SignsInThenShowsTheFirstLineWithItsSpeakerOverTheLocation) 
     EXPECT_EQ(books.currentBookItem.id, "b1");
     EXPECT_EQ(books.GetBookInfo(BookItem::Of("b1")).language, Language::English);
     ASSERT_EQ(Active(), GameScene::kPath);
-    auto* bubble = Find<Talewind::Game::UI::UICharacterDialog>("GameCanvas/Dialogs/CharacterLeftDialog");
+    // The keeper speaks on the right: the chapters' main character is the apprentice.
+    auto* bubble = Find<Talewind::Game::UI::UICharacterDialog>("GameCanvas/Dialogs/CharacterRightDialog");
     ASSERT_TRUE(Shown(bubble));
     EXPECT_EQ(bubble->characterName.Get()->text(), "Mara");
     EXPECT_EQ(bubble->text.Get()->text(), "Three nights of storm, and the oil is nearly gone.");
 
-    // The frame as a PNG: the lamp of the location, the speaker's blue dress, the bubble.
+    // The frame as a PNG: the lamp of the location, the speaker's blue coat, the bubble.
     const fs::path png = persistent.path() / "frame.png";
     ASSERT_TRUE(ui::Display::SaveFrame(png.string()));
     SDL_Surface* frame = IMG_Load(png.string().c_str());
@@ -177,9 +191,9 @@ TEST_F(NodeBookTest, SignsInThenShowsTheFirstLineWithItsSpeakerOverTheLocation) 
     EXPECT_TRUE(uitest::Near(PixelOf(frame, w / 2, h / 2), {255, 233, 160, 255}, 24)) << "the lamp in the middle";
     int dress = 0;
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w / 2; ++x) dress += uitest::Near(PixelOf(frame, x, y), {0x2e, 0x86, 0xc1, 255}, 14) ? 1 : 0;
+        for (int x = w / 2; x < w; ++x) dress += uitest::Near(PixelOf(frame, x, y), {0x2e, 0x86, 0xc1, 255}, 14) ? 1 : 0;
     }
-    EXPECT_GT(dress, w * h / 400) << "the speaker on the left";
+    EXPECT_GT(dress, w * h / 400) << "the speaker on the right";
     EXPECT_TRUE(uitest::Near(PixelOf(frame, int(w * 0.42f), int(h * (1 - 0.1f))), {247, 242, 230, 255}, 12))
         << "the bubble's body at the bottom";
     SDL_FreeSurface(frame);
@@ -194,6 +208,15 @@ TEST_F(NodeBookTest, ChapterOneTappedToItsFinishThenNextAndTheLobbysPlayOpenChap
     Step();
     EXPECT_EQ(Find<ui::Text>("LobbyCanvas/Screen/Chapter")->text(), "Chapter 2");
     TapButton("LobbyCanvas/Screen/Play");
+    // Chapter 2 opens on its title card.
+    auto* card = engine::FindObjectOfType<Talewind::Game::UI::UIChapterDescriptionDialog>();
+    ASSERT_TRUE(testsupport::StepUntil([&] {
+        card = engine::FindObjectOfType<Talewind::Game::UI::UIChapterDescriptionDialog>();
+        return Active() == GameScene::kPath && Shown(card);
+    }));
+    EXPECT_EQ(card->label.Get()->text(), "Chapter 2. The Beacon");
+    Step(40);
+    testsupport::TapRect(*ui::RectOf(card->gameObject()));
     const std::string first = "By midnight the flame had shrunk to a blue bead.";
     auto author = [] { return Find<Talewind::Game::UI::UIDialog>("GameCanvas/Dialogs/AuthorDialog"); };
     ASSERT_TRUE(testsupport::StepUntil([&] {
@@ -208,7 +231,7 @@ TEST_F(NodeBookTest, ChapterOneTappedToItsFinishThenNextAndTheLobbysPlayOpenChap
     const auto save = http.get(server->baseUrl() + "user/game/books/b1");
     ASSERT_EQ(save.status, 200) << "the uploaded save";
     const nlohmann::json data = nlohmann::json::parse(save.json()["data"].get<std::string>());
-    EXPECT_NE(data.dump().find("\"stairs\""), std::string::npos) << "chapter 1's last checkpoint: " << data.dump();
+    EXPECT_NE(data.dump().find("\"door\""), std::string::npos) << "chapter 1's last checkpoint: " << data.dump();
     http.closeConnection();
 }
 

@@ -239,24 +239,24 @@ TEST_F(ServerOperationsTest, EveryOperationSendsItsRequestAndDecodesItsReply) {
                  return p.packItem.id + ":" + std::to_string(p.crystalsPrice) + ":" + KeyIds(p.labelItems);
              });
          },
-         "wr_b1_hat:30:new"},
+         "wr_b1_hat:30:new wr_b1_coat_red:30:"},
         {"GET", "user/books/b1/dressroom/packs/bought", {},
          [&] {
              return KeyIds(Value<std::vector<PackItem>>(
                  [&](auto ok, auto fail) { c.WardrobeBoughtPacks(token, BookItem::Of("b1"), ok, fail); }));
          },
          "wr_b1_hat"},
-        {"GET", "user/books/b1/chapters/1/packs", {},
+        {"GET", "user/books/b1/chapters/0/packs", {},
          [&] {
              auto packs = Value<std::vector<SC::AvailableBookChapterPackInfo>>(
-                 [&](auto ok, auto fail) { c.AvailableBookChapterPacks(token, BookItem::Of("b1"), 1, ok, fail); });
+                 [&](auto ok, auto fail) { c.AvailableBookChapterPacks(token, BookItem::Of("b1"), 0, ok, fail); });
              return Join(packs, [](const auto& p) { return p.packItem.id + ":" + std::to_string(p.crystalsPrice); });
          },
-         "ch_b1_1_coat:20"},
-        {"GET", "user/books/b1/chapters/1/packs/bought", {},
+         "ch_b1_0_oilskin:20"},
+        {"GET", "user/books/b1/chapters/0/packs/bought", {},
          [&] {
              return "[" + KeyIds(Value<std::vector<PackItem>>(
-                              [&](auto ok, auto fail) { c.BookChapterBoughtPacks(token, BookItem::Of("b1"), 1, ok, fail); })) +
+                              [&](auto ok, auto fail) { c.BookChapterBoughtPacks(token, BookItem::Of("b1"), 0, ok, fail); })) +
                     "]";
          },
          "[]"},

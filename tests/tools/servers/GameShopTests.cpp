@@ -106,9 +106,10 @@ TEST_F(GameShopTests, PackListsCarryTheirOwnFieldNames) {
               nlohmann::json::parse(R"({"id":"rm_big","labels":["best","sale"],"sale":0.2,"storeID":"crystals_big",
                                         "reward":500})"));
     EXPECT_EQ(_client.get(url("user/books/b1/dressroom/packs")).json(),
-              nlohmann::json::parse(R"({"packs":[{"id":"wr_b1_hat","crystalsPrice":30,"sale":0.0,"labels":["new"]}]})"));
-    EXPECT_EQ(_client.get(url("user/books/b1/chapters/1/packs")).json(),
-              nlohmann::json::parse(R"({"packs":[{"id":"ch_b1_1_coat","crystals_price":20,"sale":0.0}]})"));
+              nlohmann::json::parse(R"({"packs":[{"id":"wr_b1_hat","crystalsPrice":30,"sale":0.0,"labels":["new"]},
+                                                {"id":"wr_b1_coat_red","crystalsPrice":30,"sale":0.0,"labels":[]}]})"));
+    EXPECT_EQ(_client.get(url("user/books/b1/chapters/0/packs")).json(),
+              nlohmann::json::parse(R"({"packs":[{"id":"ch_b1_0_oilskin","crystals_price":20,"sale":0.0}]})"));
     EXPECT_TRUE(_client.get(url("user/books/b1/chapters/2/packs")).json()["packs"].empty());
     EXPECT_EQ(_client.get(url("user/books/b1/chapters/x/packs")).status, 400);
 }
@@ -116,12 +117,12 @@ TEST_F(GameShopTests, PackListsCarryTheirOwnFieldNames) {
 TEST_F(GameShopTests, BoughtListsAndEventsShowWhatWasBought) {
     EXPECT_TRUE(_client.get(url("user/books/b1/dressroom/packs/bought")).json()["packs"].empty());
     _client.post(url("user/packs/wr_b1_hat"));
-    _client.post(url("user/packs/ch_b1_1_coat"));
+    _client.post(url("user/packs/ch_b1_0_oilskin"));
     _client.post(url("user/packs/ev_winter_outfit"));
     EXPECT_EQ(_client.get(url("user/books/b1/dressroom/packs/bought")).json(),
               nlohmann::json::parse(R"({"packs":[{"id":"wr_b1_hat"}]})"));
-    EXPECT_EQ(_client.get(url("user/books/b1/chapters/1/packs/bought")).json(),
-              nlohmann::json::parse(R"({"packs":[{"id":"ch_b1_1_coat"}]})"));
+    EXPECT_EQ(_client.get(url("user/books/b1/chapters/0/packs/bought")).json(),
+              nlohmann::json::parse(R"({"packs":[{"id":"ch_b1_0_oilskin"}]})"));
     EXPECT_EQ(_client.get(url("user/mainmenu/events")).json(), nlohmann::json::parse(R"({"events":[{"id":"winter",
         "datetime_end":"2030-01-01 00:00:00","packs":[{"id":"ev_winter_outfit","crystals_price":40,"is_bought":true},
         {"id":"ev_winter_bundle","crystals_price":60,"is_bought":false}]}]})"));
@@ -159,7 +160,8 @@ TEST_F(GameShopTests, QuestProgressIsEmptyUntilSavedThenReadBack) {
 TEST_F(GameShopTests, EditorIdListsNeedTheEditorToken) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> lists = {
         {"books", {"b1", "b2", "b3", "101", "102"}},
-        {"packs", {"rm_small", "rm_big", "wr_b1_hat", "ch_b1_1_coat", "ev_winter_outfit", "ev_winter_bundle"}},
+        {"packs", {"rm_small", "rm_big", "wr_b1_hat", "wr_b1_coat_red", "ch_b1_0_oilskin", "ev_winter_outfit",
+                   "ev_winter_bundle"}},
         {"labels", {"popular", "best", "sale", "new"}},
         {"quests", {"q_first_chapter", "dq_read"}},
         {"questActions", {"qa_b1_ch0", "qa_b1_ch1", "qa_b2_ch0"}},
@@ -174,7 +176,7 @@ TEST_F(GameShopTests, EditorIdListsNeedTheEditorToken) {
         }
         EXPECT_EQ(_client.get(url("editor/" + member)).json(), (nlohmann::json{{member, expected}})) << member;
     }
-    EXPECT_EQ(_client.get(url("editor/actions")).json()["actions"].size(), 9u);
+    EXPECT_EQ(_client.get(url("editor/actions")).json()["actions"].size(), 10u);
 }
 
 } // namespace
