@@ -237,9 +237,9 @@ TEST(DevelopmentContent, TheShippedConfigurationAndTablesLoad) {
     auto config = Talewind::Configs::ConfigLoader::Load("content/ConfigData");
     ASSERT_NE(config, nullptr);
     auto b1 = Talewind::Game::Books::Book::Item::Of("b1");
-    EXPECT_EQ(config->GetBookBlockText(b1, 0, Talewind::BookBlocks::BookBlockItem::Of("b1_0_002"),
+    EXPECT_EQ(config->GetBookBlockText(b1, 0, Talewind::BookBlocks::BookBlockItem::Of("b1_0_029"),
                                        Talewind::Localization::Language::English),
-              "Someone is knocking, Mara.");
+              "I'll go.");
     std::string asset;
     EXPECT_TRUE(config->TryGetBookCharacterAsset(b1, Talewind::Game::Characters::CharacterItem::Of("keeper"), asset));
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u);
