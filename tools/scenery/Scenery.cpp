@@ -233,6 +233,8 @@ float PixelsPerUnit(const json& description, const Canvas& picture) {
     return description.value("pixelsPerUnit", picture.height() / kStageHeight);
 }
 
+bool IsPlainName(const std::string& name);
+
 // ---- Kinds -------------------------------------------------------------------------------------------
 
 void DrawLocation(const json& d, Output& o) {
@@ -292,21 +294,36 @@ float FirstValue(const json& tracks, const std::string& property, float fallback
 void DrawCutscene(const json& d, Output& o) {
     const Canvas picture = DrawPicture(d, o.where);
     const float ppu = PixelsPerUnit(d, picture);
-    const float length = d.value("length", 4.0f);
-    if (!(length > 0)) Fail(o.where, "\"length\" must be above 0 seconds");
-    const json tracks = d.value("tracks", json::array());
-    for (const json& track : tracks) {
-        if (!track.is_object() || !track.contains("property") || !track.contains("keys") || !track.at("keys").is_array()) {
-            Fail(o.where, "each track needs \"property\" and \"keys\"");
+    // The clips: the named `clips` in order, or one clip "animation" of `length` and `tracks`; the first
+    // is the state the cutscene starts in.
+    const json clips = d.contains("clips")
+                           ? d.at("clips")
+                           : json::array({{{"name", "animation"}, {"length", d.value("length", 4.0f)},
+                                           {"tracks", d.value("tracks", json::array())}}});
+    if (!clips.is_array() || clips.empty()) Fail(o.where, "\"clips\" must list the cutscene's clips");
+    json controllerClips = json::array(), states = json::array();
+    for (const json& clip : clips) {
+        const std::string name = clip.is_object() ? clip.value("name", "") : "";
+        if (!IsPlainName(name)) Fail(o.where, "each clip needs a plain \"name\"");
+        const float length = clip.value("length", 4.0f);
+        if (!(length > 0)) Fail(o.where, "\"length\" must be above 0 seconds");
+        const json tracks = clip.value("tracks", json::array());
+        for (const json& track : tracks) {
+            if (!track.is_object() || !track.contains("property") || !track.contains("keys") || !track.at("keys").is_array()) {
+                Fail(o.where, "each track needs \"property\" and \"keys\"");
+            }
         }
+        controllerClips.push_back({{"name", name}, {"length", length}, {"loop", false}, {"tracks", tracks}});
+        states.push_back({{"name", name}, {"clip", name}});
     }
+    const std::string first = clips.at(0).at("name").get<std::string>();
+    const json tracks = clips.at(0).value("tracks", json::array());
     const json controller = {
-        {"clips", {{{"name", "animation"}, {"length", length}, {"loop", false}, {"tracks", tracks}}}},
-        {"layers", {{{"name", "Base Layer"}, {"weight", 1}, {"defaultState", "animation"},
-                     {"states", {{{"name", "animation"}, {"clip", "animation"}}}}}}}};
+        {"clips", controllerClips},
+        {"layers", {{{"name", "Base Layer"}, {"weight", 1}, {"defaultState", first}, {"states", states}}}}};
     o.WritePng(o.drawn.name + "-picture.png", picture);
     o.WriteJson(o.drawn.name + "-animation.controller.json", controller);
-    json data = {{"controller", o.drawn.name + "-animation.controller.json"}, {"animation", "animation"},
+    json data = {{"controller", o.drawn.name + "-animation.controller.json"}, {"animation", first},
                  {"picture", o.drawn.name + "-picture.png"}, {"pixelsPerUnit", ppu}};
     const json& anchors = Member(d, "anchors", o.where);
     for (const char* anchor : {"mainCharacter", "secondCharacter", "author"}) {

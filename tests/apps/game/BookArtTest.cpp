@@ -1,7 +1,7 @@
 // The node book b1's art as the content build makes it (target node_books) and the game lays it out:
 // its skeletal characters naming only what their drawn skeletons hold, its character made of parts
-// packed with one dress template per piece and worn through the real asset system, and its icons among
-// the game's resources.
+// packed with one dress template per piece and worn through the real asset system, its cutscene with
+// the drawn scenery, its graph and two figures, and its icons among the game's resources.
 #include "anim/Animator.h"
 #include "anim/AnimatorController.h"
 #include "app/assets/AddressableBundlesController.h"
@@ -10,13 +10,19 @@
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Transform.h"
+#include "flow/GraphAsset.h"
+#include "flow/GraphOwner.h"
 #include "foundation/utilities/AnimationStateProperty.h"
+#include "foundation/utilities/TalewindUtils.h"
 #include "loaders/Loaders.h"
 #include "nodeplayer/characters/CharacterDress.h"
 #include "nodeplayer/characters/CharacterTemplates.h"
 #include "nodeplayer/characters/GameCharacter.h"
 #include "nodeplayer/characters/MasterPose.h"
 #include "nodeplayer/characters/SpineCharacter.h"
+#include "nodeplayer/Cutscene.h"
+#include "nodescreens/CutsceneTemplates.h"
+#include "nodescreens/GameScene.h"
 #include "platform/ui/UITest.h"
 #include "skeleton/SkeletonAnimatorRenderer.h"
 #include "skeleton/SkeletonAsset.h"
@@ -24,6 +30,7 @@
 #include "support/StepUntil.h"
 #include "support/TempDir.h"
 #include "ui/SpriteRenderer.h"
+#include "ui/render/Display.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -58,6 +65,7 @@ protected:
         engine::Paths::SetDataPath(kGameData);
         loaders::RegisterAll();
         CharacterTemplates::Register();
+        Talewind::Game::UI::CutsceneTemplates::Register();
         auto init = Addressables::Initialize({"file://" + (kGameData / "bundles" / "b1" / "catalogue.json").string(), "", cache.path()});
         ASSERT_TRUE(StepUntil([&] { return init.IsDone(); }));
         ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded) << init.OperationExceptionText();
@@ -192,6 +200,60 @@ TEST_F(BookArt, TeoIsPackedWithATemplatePerDressPieceAndWearsThemJoinedToHisRig)
     auto [after, _] = wear({CharacterDress::Item("teo_shirt", CharacterDress::Layer::Of("wear")),
                             CharacterDress::Item("none", CharacterDress::Layer::Of("neck"))});
     EXPECT_EQ(after, (std::vector<std::string>{"b1-teo-teo_hair-slim", "b1-teo-teo_shirt-slim-1", "b1-teo-teo_shirt-slim-2"}));
+}
+
+TEST_F(BookArt, TheCutsceneShowsItsDrawnSceneryAndTwoFiguresAndCarriesItsGraph) {
+    engine::GameObject* beacon = Make("b1-cutscene-beacon");
+    ASSERT_NE(beacon, nullptr);
+    ASSERT_NE(beacon->GetComponent<Talewind::Game::Cutscenes::Cutscene>(), nullptr);
+    const nlohmann::json graph = ReadJson(fs::path(HOUSE_SOURCE_DIR) / "data/resources/flows/b1/cutscene_beacon.json");
+    EXPECT_EQ(beacon->GetComponent<flow::GraphOwner>()->graphAsset->nodes().size(), graph.at("nodes").size())
+        << "the book's cutscene graph, packed beside the template";
+    const auto* scenery = beacon->transform()->Find("Picture")->gameObject()->GetComponent<ui::SpriteRenderer>();
+    ASSERT_NE(scenery->sprite, nullptr);
+    auto* animator = beacon->GetComponent<anim::Animator>();
+    for (const char* clip : {"climb", "blaze"}) {
+        EXPECT_GE(animator->controller()->layers.at(0).FindState(Nimbrel::Utilities::AnimationStateProperty::StringToHash(clip)), 0)
+            << "the drawn clip " << clip;
+    }
+    for (const char* name : {"Hero", "Keeper"}) {
+        SCOPED_TRACE(name);
+        engine::Transform* figure = beacon->transform()->Find(name);
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->Find("Bubble"), nullptr);
+        auto* renderer = figure->gameObject()->GetComponent<skeleton::SkeletonAnimatorRenderer>();
+        const skeleton::SkeletonData& data = *renderer->rig.skeletonDataAsset->data;
+        EXPECT_NE(data.FindSkin(renderer->rig.initialSkinName), nullptr) << renderer->rig.initialSkinName;
+        for (const char* skin : {"outfit/light", "outfit/tan"}) EXPECT_NE(data.FindSkin(skin), nullptr) << "the race branch's " << skin;
+        ExpectAnimations(*figure->gameObject()->GetComponent<anim::Animator>()->controller(), data, {});
+    }
+
+    // Drawn as the cutscene controller places it: on the cutscenes layer through its own camera.
+    Talewind::Utilities::Utils::SetLayerRecursive(beacon, Talewind::Game::UI::GameScene::kCutscenesLayer);
+    beacon->SetActive(true);
+    Step(120);
+    const fs::path png = cache.path() / "beacon.png";
+    ASSERT_TRUE(ui::Display::SaveFrame(png.string()));
+    SDL_Surface* saved = IMG_Load(png.string().c_str());
+    ASSERT_NE(saved, nullptr) << IMG_GetError();
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(saved);
+    ASSERT_NE(frame, nullptr);
+    auto count = [&](int x0, int x1, uint8_t r, uint8_t g, uint8_t b) {
+        int n = 0;
+        for (int y = 0; y < frame->h; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto* p = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+                n += std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const int area = frame->w * frame->h;
+    EXPECT_GT(count(0, frame->w / 2, 0x6c, 0x74, 0x79), area / 400) << "the hero's grey coat on the left";
+    EXPECT_GT(count(frame->w / 2, frame->w, 0x2e, 0x86, 0xc1), area / 400) << "the keeper's coat on the right";
+    EXPECT_GT(count(0, frame->w, 0xff, 0xf4, 0xc8), area / 100) << "the lit lantern";
+    SDL_FreeSurface(frame);
 }
 
 TEST_F(BookArt, EveryIconOfTheBookIsAPictureAmongTheGamesResources) {
