@@ -1,12 +1,16 @@
 // The node book b1's art as the content build makes it (target node_books) and the game lays it out:
 // its skeletal characters naming only what their drawn skeletons hold, its character made of parts
 // packed with one dress template per piece and worn through the real asset system, its cutscene with
-// the drawn scenery, its graph and two figures, and its icons among the game's resources.
+// the drawn scenery, its graph and two figures, its music and sounds at their set lengths, and its
+// icons among the game's resources.
 #include "anim/Animator.h"
 #include "anim/AnimatorController.h"
 #include "app/assets/AddressableBundlesController.h"
+#include "audio/AudioClip.h"
+#include "audio/AudioSource.h"
 #include "assets/Addressables.h"
 #include "content/config/Sprites.h"
+#include "content/saves/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Transform.h"
@@ -20,6 +24,7 @@
 #include "nodeplayer/characters/GameCharacter.h"
 #include "nodeplayer/characters/MasterPose.h"
 #include "nodeplayer/characters/SpineCharacter.h"
+#include "nodeplayer/AudioTemplates.h"
 #include "nodeplayer/Cutscene.h"
 #include "nodescreens/CutsceneTemplates.h"
 #include "nodescreens/GameScene.h"
@@ -33,6 +38,7 @@
 #include "ui/render/Display.h"
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -66,6 +72,7 @@ protected:
         loaders::RegisterAll();
         CharacterTemplates::Register();
         Talewind::Game::UI::CutsceneTemplates::Register();
+        Talewind::Game::Audios::RegisterAudioTemplates();
         auto init = Addressables::Initialize({"file://" + (kGameData / "bundles" / "b1" / "catalogue.json").string(), "", cache.path()});
         ASSERT_TRUE(StepUntil([&] { return init.IsDone(); }));
         ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded) << init.OperationExceptionText();
@@ -254,6 +261,30 @@ TEST_F(BookArt, TheCutsceneShowsItsDrawnSceneryAndTwoFiguresAndCarriesItsGraph) 
     EXPECT_GT(count(frame->w / 2, frame->w, 0x2e, 0x86, 0xc1), area / 400) << "the keeper's coat on the right";
     EXPECT_GT(count(0, frame->w, 0xff, 0xf4, 0xc8), area / 100) << "the lit lantern";
     SDL_FreeSurface(frame);
+}
+
+TEST_F(BookArt, EveryMusicLoopAndSoundPlaysItsSynthesisedClipAtItsSetLength) {
+    const nlohmann::json sounds = ReadJson(kBook / "sounds.json");
+    for (const nlohmann::json& sound : sounds.at("sounds")) {
+        const std::string name = sound.at("name").get<std::string>();
+        SCOPED_TRACE(name);
+        engine::GameObject* made = Make("Audio/" + name);
+        ASSERT_NE(made, nullptr);
+        auto* player = made->GetComponent<Talewind::Game::Audios::Audio>();
+        ASSERT_NE(player, nullptr);
+        const audio::AudioClipPtr& clip = player->audioSource.Get()->clip;
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->length(), sound.at("seconds").get<float>(), 0.01f);
+        ASSERT_NE(clip->chunk(), nullptr);
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels)) << "the mixer the clip was decoded for";
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        const auto* samples = reinterpret_cast<const int16_t*>(clip->chunk()->abuf);
+        int peak = 0;
+        for (Uint32 i = 0; i < clip->chunk()->alen / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+        EXPECT_GT(peak, 3000) << "not silent";
+    }
 }
 
 TEST_F(BookArt, EveryIconOfTheBookIsAPictureAmongTheGamesResources) {
