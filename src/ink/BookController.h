@@ -31,6 +31,8 @@ public:
         virtual void SetQuestionID(const std::string& questionId) = 0;
         /// Chooses the current choice `idx` (from 0) and records the answer.
         virtual void Choose(int32_t idx) = 0;
+        /// The ink paths of the story's open choices, in order; empty when it offers none.
+        virtual std::vector<std::string> OpenChoicePaths() const = 0;
         /// Continues the story by one line.
         virtual void Continue() = 0;
         /// The chapter's assets are loaded.

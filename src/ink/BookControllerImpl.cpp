@@ -282,6 +282,13 @@ void Impl::Choose(int32_t idx) {
     if (listed) _bookProfileSaver->Save();
 }
 
+std::vector<std::string> Impl::OpenChoicePaths() const {
+    std::vector<std::string> paths;
+    if (!inkStory) return paths;
+    for (const auto& choice : inkStory->currentChoices()) paths.push_back(choice.pathStringOnChoice);
+    return paths;
+}
+
 // --- Chapter end --------------------------------------------------------------------------------------
 
 void Impl::CompleteChapter() {

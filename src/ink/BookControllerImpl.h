@@ -76,6 +76,7 @@ public:
     const std::string& QuestionID() const override { return questionID; }
     void SetQuestionID(const std::string& questionId) override { questionID = questionId; }
     void Choose(int32_t idx) override;
+    std::vector<std::string> OpenChoicePaths() const override;
     void Continue() override;
     void OnChapterAssetsLoaded() override;
     void OnChapterStarted() override;

@@ -30,11 +30,15 @@ Veyla: No dream. The lamp needs a wick of bell-bronze, and only your family's fo
 Corin: Then we cast it. Tonight. #CompleteCutscene
 The light steadied, and the lamp room filled with warm gold. #HideCutsceneDialogue
 Veyla leaned close to Mira and whispered. #ShowText(Veyla,,Keep the letter. It will find the next keeper.,Veyla: Keep the letter.,0)
-Corin: Will you hold the mould or pour the bronze? #AddChoices(Pour the bronze,)
+Corin: Will you hold the mould or pour the bronze?
+#AddChoices(I will keep it steady,)
 + [Hold the mould]
   ~ trust = trust + 1
++ [Pour the bronze]
+  ~ courage = courage + 1
 - Corin: Either way, we do it together.
-Corin: The bronze is ready. There is only one thing left to do. #ChooseAnswer(0) #Continue
+Corin: The bronze is ready. There is only one thing left to do.
+#ChooseAnswer(0) #Continue
 + [Pour it]
 - Mira: Together, then.
 The new wick caught the flame and held it. #BackgroundPan(50,3) #PlaySound(bell)

@@ -13,12 +13,27 @@ void CmdAddChoices::Setup(BookController::IContract& bookController, di::Lazy<Ch
 
 void CmdAddChoices::Run() {
     const auto& parameters = Parameters();
+    if (!StillOpen()) { // made for a choice point the story has moved past: no answer to wait for
+        Complete();
+        return;
+    }
     for (size_t pair = 0; pair + 1 < parameters.size(); pair += 2) {
         int32_t idx = static_cast<int32_t>(pair / 2);
         const std::string& path = parameters[pair + 1];
         _choices->AddChoice(parameters[pair], idx, PriceOf(idx, path));
     }
     Complete();
+}
+
+bool CmdAddChoices::StillOpen() const {
+    const std::vector<std::string> open = _bookController->OpenChoicePaths();
+    if (open.empty()) return false;
+    const auto& parameters = Parameters();
+    for (size_t pair = 1; pair < parameters.size(); pair += 2) {
+        const std::string& path = parameters[pair];
+        if (!path.empty() && std::find(open.begin(), open.end(), path) == open.end()) return false;
+    }
+    return true;
 }
 
 int32_t CmdAddChoices::PriceOf(int32_t idx, const std::string& path) const {

@@ -20,7 +20,10 @@ protected:
 
 /// "AddChoices": offers the story's open choices on the current choice screen, each priced by the
 /// paid answers of the question unless the reader chose it before in this chapter. Parameters: pairs
-/// of answer text and ink path.
+/// of answer text and ink path; an empty path is any open choice (another wording of an answer).
+/// When the story has moved past the choices it was made for (none open, or a path that is not one of
+/// the open choices', as after an answer taken by the line's own tags) it adds nothing, so no answer
+/// is left pending.
 class CmdAddChoices : public Command {
 public:
     using Command::Command;
@@ -29,6 +32,7 @@ public:
     void Run() override;
 
 private:
+    bool StillOpen() const;
     int32_t PriceOf(int32_t idx, const std::string& path) const;
     bool ChosenBefore(int32_t idx, const std::string& path) const;
 

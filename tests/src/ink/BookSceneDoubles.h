@@ -79,6 +79,7 @@ public:
         chosen.push_back(idx);
         ++answers;
     }
+    std::vector<std::string> OpenChoicePaths() const override { return openChoices; }
     void Continue() override { ++continues; }
     void OnChapterAssetsLoaded() override {}
     void OnChapterStarted() override {}
@@ -91,6 +92,7 @@ public:
     std::vector<std::pair<int32_t, int32_t>> paid;
     std::string questionId;
     std::vector<int32_t> chosen;
+    std::vector<std::string> openChoices;
     int32_t answers = 0;
     int continues = 0;
     int completions = 0;

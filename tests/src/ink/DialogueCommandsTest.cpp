@@ -127,6 +127,7 @@ TEST_P(AddChoicesPricing, PricesAnAnswerUnlessItWasChosenBeforeInTheChapter) {
     if (!c.answeredIndexes.empty()) scene->profile.questions[2] = {Question{"other", {1}}, Question{"way", c.answeredIndexes}};
     scene->runner.questionId = "way";
     scene->runner.paid = c.paid;
+    scene->runner.openChoices = {"k.c-0", "k.c-1", "k.c-2"};
     SwitchToPhone();
     EXPECT_TRUE(Run("AddChoices", {"Left", "k.c-0", "Right", "k.c-1", "Back", "k.c-2"}));
     EXPECT_EQ(scene->phone.calls, c.expected);

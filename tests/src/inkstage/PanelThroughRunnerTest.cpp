@@ -1,8 +1,10 @@
 // The real dialogue panel driven by the real chapter runner, parser, queue and commands on a fixture
-// chapter (tests/fixtures/ink/panel): lines, sides, answers, paid answers and the timer, through Step.
+// chapter (tests/fixtures/ink/panel): lines, sides, answers, paid answers and the timer, and answers
+// that a line's own tags take or word again, through Step.
 #include "../ink/RunnerScene.h"
 #include "StageDoubles.h"
 
+#include "app/App.h"
 #include "app/GlobalSignals.h"
 #include "base/Strings.h"
 #include "engine/Paths.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Quorvane::Talewind::testing {
@@ -41,6 +44,7 @@ class PanelThroughRunnerTest : public RunnerTest {
 protected:
     void SetUp() override {
         RunnerTest::SetUp();
+        App::Buffers::knot = startKnot;
         engine::Paths::SetDataPath(std::filesystem::path(HOUSE_FIXTURES_DIR) / "ink/panel");
         BookProfileData start;
         start.bookID = 9;
@@ -121,6 +125,8 @@ protected:
         ASSERT_TRUE(WaitForAnswers(3));
     }
 
+    /// Where the chapter starts; "" for its beginning.
+    std::string startKnot;
     StageDouble* stage = nullptr;
     UIDialoguePanel* panel = nullptr;
     std::vector<std::string> sent;
@@ -232,6 +238,50 @@ TEST_F(PanelThroughRunnerTest, AnswersThatComeWhileTheSpeakerLoadsWaitForItsBubb
     ASSERT_TRUE(WaitForAnswers(5));
     for (auto& ref : panel->responces()) EXPECT_EQ(ref->transform()->parent(), panel->right()->ResponceContainer());
 }
+
+struct TakenAnswerCase {
+    std::string knot;
+    std::vector<std::string> lines;   // as the reader sees them, in order
+    std::vector<std::string> answers; // the buttons put up, in order (the reader presses the first)
+};
+
+class AnswersOfALinesOwnTags : public PanelThroughRunnerTest, public ::testing::WithParamInterface<TakenAnswerCase> {
+protected:
+    AnswersOfALinesOwnTags() { startKnot = GetParam().knot; }
+};
+
+// An answer taken by the tags of its own line leaves no button behind: the line's choices were made
+// for a choice point the story has left, and the reader reads on. A second wording of an answer
+// written as a tag beside its choices is a button of its own that takes the first answer.
+TEST_P(AnswersOfALinesOwnTags, LeaveTheReaderAWayOn) {
+    std::vector<std::string> lines;
+    std::vector<std::string> answers;
+    for (int frame = 0; frame < 60 * 60 && (lines.empty() || lines.back() != "The end."); ++frame) {
+        Step();
+        const std::string shown = panel->currentBubble() ? base::Trim(panel->currentBubble()->Text()) : "";
+        if (!shown.empty() && (lines.empty() || lines.back() != shown)) lines.push_back(shown);
+        const auto& up = panel->responces();
+        if (!up.empty() && std::all_of(up.begin(), up.end(), [](const auto& b) { return b->button()->interactable(); })) {
+            for (const auto& button : up) answers.push_back(button->text->text());
+            Press(0);
+        } else if (up.empty() && ContinueActive()) {
+            ui::PointerEventData e;
+            panel->continueBtn->OnPointerClick(e);
+        }
+    }
+    EXPECT_EQ(lines, GetParam().lines);
+    EXPECT_EQ(answers, GetParam().answers);
+    EXPECT_FALSE(scene->resumeMenu->opened.empty()) << "read to the chapter's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnswersOfALinesOwnTags,
+    ::testing::Values(
+        TakenAnswerCase{"taken_on_its_line", {"Here we are.", "Ready?", "Gone.", "The end."}, {}},
+        TakenAnswerCase{"taken_before_its_answers", {"Here we are.", "Ready?", "Gone.", "The end."}, {}},
+        TakenAnswerCase{"taken_into_a_question", {"Here we are.", "Ready?", "Where?", "Left it is.", "The end."}, {"Left", "Right"}},
+        TakenAnswerCase{"worded_twice", {"Here we are.", "Ready?", "Gone.", "The end."}, {"Sure", "Go"}}),
+    [](const ::testing::TestParamInfo<TakenAnswerCase>& info) { return info.param.knot; });
 
 } // namespace
 } // namespace Quorvane::Talewind::testing

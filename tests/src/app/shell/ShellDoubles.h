@@ -182,6 +182,7 @@ public:
     const std::string& QuestionID() const override { return _noText; }
     void SetQuestionID(const std::string&) override {}
     void Choose(int32_t) override {}
+    std::vector<std::string> OpenChoicePaths() const override { return {}; }
     void Continue() override {}
     void CompleteChapter() override {}
     int32_t AnswerCount() const override { return 0; }
