@@ -40,6 +40,14 @@ void UICharacteristicPopup::Show(ui::SpritePtr sprite, int32_t count) {
     });
 }
 
+void UICharacteristicPanel::InjectDependencies(di::DiContainer& container) { container.Inject(this); }
+
+void UICharacteristicPanel::Setup(di::SignalBus& signalBus, CBookItemsCotainer& bookItems, LibBook& libBook) {
+    UIBase::Setup(signalBus);
+    _bookItems = &bookItems;
+    _itemsAtlasName = libBook.itemsAtlasName.value_or("");
+}
+
 void UICharacteristicPanel::OnEnable() {
     AddCharacteristic.Subscribe([this](const std::tuple<std::string, std::string>& p) {
         OnAddCharacteristic(std::get<0>(p), std::get<1>(p));
@@ -57,13 +65,28 @@ void UICharacteristicPanel::OnAddCharacteristic(const std::string& iconName, con
     iconByName[name] = sprite;
     if (UiBookParameter* held = Item(name)) { // a name added again keeps its item and takes the new icon
         if (ui::Image* image = held->icon.Get()) image->SetSprite(sprite);
-        return;
+    } else if (UiBookParameter* item = engine::Instantiate(parameterPrefab.Get(), parametersContainer.Get())) {
+        item->Init(sprite, 0);
+        parameters[name] = 0;
+        bookParameters[name] = item;
     }
-    UiBookParameter* item = engine::Instantiate(parameterPrefab.Get(), parametersContainer.Get());
-    if (!item) return;
-    item->Init(sprite, 0);
-    parameters[name] = 0;
-    bookParameters[name] = item;
+    if (!sprite && !iconName.empty() && _bookItems.Get()) StartCoroutine(TakeIconFromBookItems(iconName, name));
+}
+
+engine::Task<void> UICharacteristicPanel::TakeIconFromBookItems(std::string iconName, std::string name) {
+    co_await _bookItems.Get()->Load(_itemsAtlasName);
+    CBookItemsCotainer* bookItems = _bookItems.Get();
+    Nimbrel::Utilities::SpriteCollection* atlas = bookItems ? bookItems->Items.Value().Get() : nullptr;
+    ui::SpritePtr sprite = atlas ? atlas->GetSprite(iconName) : nullptr;
+    if (!sprite || iconByName[name]) co_return; // none there, or the name was given an icon meanwhile
+    if (Nimbrel::Utilities::SpriteCollection* collection = icons.Get(); collection && !collection->GetSprite(iconName)) {
+        collection->sprites.push_back(sprite);
+        collection->hashes.push_back(Nimbrel::Utilities::SpriteCollection::HashOf(iconName));
+    }
+    iconByName[name] = sprite;
+    if (UiBookParameter* item = Item(name)) {
+        if (ui::Image* image = item->icon.Get()) image->SetSprite(sprite);
+    }
 }
 
 void UICharacteristicPanel::OnChangeCharacteristic(const std::string& name, int32_t value, bool withPopup) {

@@ -3,8 +3,9 @@
 // chapter reward, saves the next chapter in the profile and returns to the menu; the book opens at its
 // next chapter again, a book left mid-chapter resumes at its line, the exit confirmation leads out.
 // The runner's fixture book has no bundles to download. The sample book is read whole with its bundles
-// served on 127.0.0.1, as a new player would: both chapters by automatic play, each with its loading
-// covers. Without its bundles the sample book's download fails into the shell's retry question; with a
+// served on 127.0.0.1, as a new player would: both chapters by automatic play to their summaries, each
+// with its loading covers, the parameter strip with the book's icons, and no error but the two tags
+// that do nothing. Without its bundles the sample book's download fails into the shell's retry question; with a
 // cache too small for it, into the notice that leads back to the menu.
 #include "AssetDelivery.h"
 #include "Autoplay.h"
@@ -29,6 +30,7 @@
 #include "inkstage/CharactersController.h"
 #include "inkstage/LocationsController.h"
 #include "inkstage/UIChapterLoading.h"
+#include "inkstage/UICharacteristicPanel.h"
 #include "inkstage/UIDialogueBubble.h"
 #include "inkstage/UIDialoguePanel.h"
 #include "inkstage/UIGameplay.h"
@@ -331,6 +333,15 @@ TEST_F(BookRunTest, TheSampleBookIsReadByAutomaticPlayWithItsLoadingCovers) {
             << "the hero's bubble";
         ui::Display::Close();
         autoplay->gameObject()->SetActive(true);
+        // The parameter strip shows the book's own icons, from its downloaded items atlas.
+        auto* strip = engine::FindObjectOfType<UICharacteristicPanel>(true);
+        ASSERT_NE(strip, nullptr);
+        for (const char* parameter : {"courage", "trust"}) {
+            UiBookParameter* item = strip->Item(parameter);
+            ASSERT_NE(item, nullptr) << parameter;
+            ASSERT_NE(item->icon->sprite(), nullptr) << parameter;
+            EXPECT_EQ(item->icon->sprite()->name, parameter);
+        }
     }
     ASSERT_TRUE(StepUntil([&] { return autoplay->atChapterEnd(); }, 60 * 600)) << "stopped after: " << autoplay->lastAction();
     EXPECT_EQ(StoredBook(kSampleBook).mainCharacterName, "Mira") << "the proposed name";
@@ -355,6 +366,21 @@ TEST_F(BookRunTest, TheSampleBookIsReadByAutomaticPlayWithItsLoadingCovers) {
     }, 60 * 600)) << "stopped after: " << autoplay->lastAction();
     for (const char* step : {"continue in the phone", "the first free answer in the phone", "continue in the cutscene dialogue"}) {
         EXPECT_TRUE(log.Contains(std::string("[Autoplay] ") + step)) << step;
+    }
+    // On to its end: the mould question with its second wording of the first answer, then the bronze
+    // answer that its own tags take, after which the story reads on.
+    ASSERT_TRUE(StepUntil([&] { return autoplay->atChapterEnd(); }, 60 * 600)) << "stopped after: " << autoplay->lastAction();
+    EXPECT_TRUE(log.Contains("[UIDialoguePanel] add choice I will keep it steady"));
+    EXPECT_FALSE(log.Contains("[UIDialoguePanel] add choice Pour it")) << "the answer the line's tags took";
+    EXPECT_TRUE(log.Contains("[Command Factory] Command 'PreloadBackgrounds' has no implementation"));
+    ASSERT_TRUE(Press(Summary()->continueBtn.Get()));
+    EXPECT_TRUE(StoredBook(kSampleBook).isBookComplete) << "both chapters read";
+    ASSERT_TRUE(StepUntil([&] { return InState(App::States::Menu); }));
+    for (const auto& entry : log.entries()) {
+        if (entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) continue;
+        EXPECT_TRUE(entry.message == "[Command Factory] Command 'PreloadBackgrounds' has no implementation" ||
+                    entry.message == "[Command Factory] Command 'ChapterActsEnded' has no implementation")
+            << "unexpected: " << entry.message;
     }
 }
 
