@@ -403,7 +403,7 @@ TEST_P(BookRunNoSpaceTest, TooSmallACacheShowsTheNoticeWhoseDismissalLeavesForTh
         }
         return false;
     };
-    ASSERT_TRUE(StepUntil(noticed, 600));
+    ASSERT_TRUE(StepUntil(noticed));
     const std::string id = store().ExposedUserId();
     const nlohmann::json before = server.Profile(id)["dataUpdatedAt"];
     UIPopupLayoutContainer* layout = popup->_oneButtonLayout.Get();
@@ -426,13 +426,14 @@ TEST_F(BookRunTest, TheSampleBooksDownloadWithoutItsBundlesAsksAgainAfterASecond
         return layout && layout->gameObject()->activeInHierarchy() && popup->viewRoot->activeInHierarchy() &&
                layout->PopupWindowText->text().rfind("No internet connection", 0) == 0;
     };
-    ASSERT_TRUE(StepUntil(asked, 600));
+    ASSERT_TRUE(StepUntil(asked));
     ASSERT_TRUE(Press(popup->_horizontalButtonsLayout->YesButton.Get()));
     Step();
     EXPECT_FALSE(asked());
     Step(50);  // under a second: not asked again yet
     EXPECT_FALSE(asked());
-    ASSERT_TRUE(StepUntil(asked, 120)) << "the download is tried again a second later";
+    // the retry waits for a second of game time and then for the network, so it is bounded only by the default
+    ASSERT_TRUE(StepUntil(asked)) << "the download is tried again after a second";
     const std::string id = store().ExposedUserId();
     const nlohmann::json before = server.Profile(id)["dataUpdatedAt"];
     ASSERT_TRUE(Press(popup->_horizontalButtonsLayout->NoButton.Get()));

@@ -51,7 +51,7 @@ TEST_F(OfferTest, ConditionsAndRewardsAreReadByTheirTypeInAnyMemberOrder) {
         LibOffer offer;
         RecordJson::FromText(c.json, offer);
         EXPECT_EQ(offer.timeCondition.value.has_value(), c.read) << c.json;
-        if (c.read) EXPECT_EQ(offer.timeCondition.value->type, OfferConditionType::Time);
+        if (c.read) { EXPECT_EQ(offer.timeCondition.value->type, OfferConditionType::Time); }
     }
     LibOffer offer;
     EXPECT_THROW(RecordJson::FromText(R"({"timeCondition":{"type":"time"}})", offer), RecordJson::ReadError);

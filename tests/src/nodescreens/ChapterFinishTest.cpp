@@ -141,8 +141,8 @@ TEST_F(ChapterFinish, ValueLinesShowTheCountAndARisingOrFallingBadgeOrNoneForNoC
         EXPECT_EQ(lines[i]->countText.Get()->text(), expected[i].count);
         EXPECT_EQ(lines[i]->positive.Get()->activeSelf(), expected[i].rising);
         EXPECT_EQ(lines[i]->negative.Get()->activeSelf(), expected[i].falling);
-        if (expected[i].rising) EXPECT_EQ(lines[i]->positiveText.Get()->text(), expected[i].risingText);
-        if (expected[i].falling) EXPECT_EQ(lines[i]->negativeText.Get()->text(), expected[i].fallingText);
+        if (expected[i].rising) { EXPECT_EQ(lines[i]->positiveText.Get()->text(), expected[i].risingText); }
+        if (expected[i].falling) { EXPECT_EQ(lines[i]->negativeText.Get()->text(), expected[i].fallingText); }
     }
     EXPECT_EQ(lines[0]->image.Get()->sprite(), courage);
     EXPECT_TRUE(lines[0]->image.Get()->enabled());

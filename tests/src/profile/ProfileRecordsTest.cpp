@@ -61,7 +61,7 @@ TEST_P(ProfileReadTest, MembersMatchExactlyThenIgnoringCaseAndUnknownOnesAreSkip
     RecordJson::FromText(c.text, profile);
     EXPECT_EQ(profile.crystalsCount, c.crystals);
     EXPECT_EQ(profile.purchases.has_value(), c.purchasesPresent);
-    if (profile.purchases) EXPECT_EQ(profile.purchases->size(), c.purchases);
+    if (profile.purchases) { EXPECT_EQ(profile.purchases->size(), c.purchases); }
     ASSERT_TRUE(profile.actionsMarks.has_value() || std::string(c.name) == "nullLists");
 }
 

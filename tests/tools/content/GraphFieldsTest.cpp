@@ -182,7 +182,7 @@ TEST_F(GraphFieldsTest, ACutscenesGraphIsDrawnOnItsTemplateWithItsAnimatorsState
     flow::GraphRef bare = cutscenes[2].owner->graphAsset;
     auto loose = flow::Graph::Create(bare, {&FlowNodes::FlowNodeRegistry(), FlowNodes::StoryGraphs::Resolver()});
     for (const auto& f : Draw(*loose, "nb", 0)) {
-        if (f.field == "animation" || f.field == "skin") EXPECT_TRUE(f.offers.empty() && f.missing) << testing::PrintToString(f);
+        if (f.field == "animation" || f.field == "skin") { EXPECT_TRUE(f.offers.empty() && f.missing) << testing::PrintToString(f); }
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(GraphFieldsTest, AGraphPlaysInTheFirstChapterThatReachesIt) {
     for (const auto& c : cases) {
         const auto place = GraphFields::FindPlace(*config, c.graph, cutscenes);
         ASSERT_EQ(place.has_value(), c.place.has_value()) << c.graph;
-        if (place) EXPECT_EQ(std::tie(place->book, place->chapter), std::tie(c.place->book, c.place->chapter)) << c.graph;
+        if (place) { EXPECT_EQ(std::tie(place->book, place->chapter), std::tie(c.place->book, c.place->chapter)) << c.graph; }
     }
     chapter->flow.name = flow;
 }
