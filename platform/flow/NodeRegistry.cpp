@@ -1,5 +1,7 @@
 #include "flow/NodeRegistry.h"
 
+#include <algorithm>
+
 namespace flow {
 
 NodeRegistry& NodeRegistry::Default() {
@@ -17,6 +19,14 @@ std::unique_ptr<FlowNode> NodeRegistry::Create(std::string_view className) const
     auto it = _factories.find(std::string(className));
     if (it == _factories.end() || !it->second) return nullptr;
     return it->second();
+}
+
+std::vector<std::string> NodeRegistry::ClassNames() const {
+    std::vector<std::string> names;
+    names.reserve(_factories.size());
+    for (const auto& [name, factory] : _factories) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace flow

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace flow {
 
@@ -27,6 +28,8 @@ public:
     /// A new node of that class, or nullptr for an unknown class name.
     std::unique_ptr<FlowNode> Create(std::string_view className) const;
     size_t size() const { return _factories.size(); }
+    /// Every registered class name, sorted.
+    std::vector<std::string> ClassNames() const;
 
 private:
     std::unordered_map<std::string, Factory> _factories;
