@@ -64,7 +64,9 @@ void CharacterStateController::Play() {
         needSetState = false;
         if (animator) SetStateDefferedCrossfade(*animator, newState);
     } else {
-        if (animator && transitionTime != 0) animator->CrossFade(actualState, transitionTime, 0, pauseTime);
+        // Nothing was cross-faded to yet (paused and resumed on the template's own state): keep playing it.
+        if (animator && transitionTime != 0 && !actualState.empty())
+            animator->CrossFade(actualState, transitionTime, 0, pauseTime);
         OnChangeState.Invoke();
     }
     if (animator) animator->speed = 1;

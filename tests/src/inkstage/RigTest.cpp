@@ -97,6 +97,21 @@ TEST_F(RigTest, PlayWithoutARequestAndWithoutTransitionOnlyRestoresTheSpeed) {
     EXPECT_EQ(Clip(leo), "Normal");
 }
 
+TEST_F(RigTest, PlayBeforeAnyStateChangeResumesTheTemplatesOwnStateWithoutAWarning) {
+    testsupport::LogCapture log;
+    int* changes = CountChanges(mia);
+    auto* animator = mia->GetComponent<anim::Animator>();
+    Step(15);
+    States(mia)->Pause();
+    float stopped = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    States(mia)->Play();
+    EXPECT_EQ(*changes, 1);
+    Step(1);
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, stopped);
+    EXPECT_EQ(Clip(mia), "Normal");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+}
+
 TEST_F(RigTest, FpsOfZeroOrLessGivesTwentyFour) {
     auto* updator = mia->GetComponent<SampleManualUpdator>();
     for (float fps : {0.0f, -5.0f}) {
