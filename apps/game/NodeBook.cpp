@@ -166,6 +166,8 @@ void NodeBookEntry::Update() {
     const BookItem book = BookItem::Of(bookId);
     books.currentBookItem = book;
     books.GetBookInfo(book).language = language;
+    // The game scene applies the stored app language to its interface: read it in the book's language.
+    PlayerPreferences::Settings.Get().language = language;
     PlayerPreferences::Save();
     engine::Debug::Log("[NodeBook] Signed in; " + bookId + " at chapter " +
                        std::to_string(books.GetBookInfo(book).currentChapterIndex + 1));

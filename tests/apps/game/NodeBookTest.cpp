@@ -9,6 +9,7 @@
 #include "NodeBookScene.h"
 
 
+#include "content/localisation/LocalizationManager.h"
 #include "engine/Application.h"
 #include "ui/Text.h"
 
@@ -58,6 +59,9 @@ TEST_F(NodeBookTest, SignsInThenShowsTheFirstLineWithItsSpeakerOverTheLocation) 
     EXPECT_EQ(books.currentBookItem.id, "b1");
     EXPECT_EQ(books.GetBookInfo(BookItem::Of("b1")).language, Language::English);
     ASSERT_EQ(Active(), GameScene::kPath);
+    // The screens' own texts (a wardrobe layer's title) read in the book's language too.
+    EXPECT_EQ(PlayerPreferences::Settings.Get().language, Language::English);
+    EXPECT_EQ(Talewind::Localization::LocalizationManager::GetLanguage(), Language::English);
     // The keeper speaks on the right: the chapters' main character is the apprentice.
     auto* bubble = Find<Talewind::Game::UI::UICharacterDialog>("GameCanvas/Dialogs/CharacterRightDialog");
     ASSERT_TRUE(Shown(bubble));
