@@ -1,6 +1,7 @@
 #include "NodeBookCheck.h"
 
 #include "assets/Catalogue.h"
+#include "content/editor/TemplateCatalogue.h"
 #include "content/config/ConfigLoader.h"
 #include "content/localisation/Language.h"
 #include "engine/Paths.h"
@@ -81,6 +82,7 @@ private:
     }
 
     bool ReadCatalogue(const fs::path& file) {
+        _catalogueFile = file;
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             Problem("", "", file.string(), "the catalogue does not read");
@@ -184,7 +186,29 @@ private:
                 CheckBlock(name, node.id, "blockId", node.settings["blockId"].get<std::string>(), chapters);
             }
             CheckKeys(name, node);
+            if (EndsWith(node.className, ".CutsceneChoiceRaceFlowNode")) CheckRaces(name, node);
         }
+    }
+
+    // The race branch's keys against the races of the character's template in the catalogue.
+    void CheckRaces(const std::string& graph, const flow::GraphAsset::NodeRecord& node) {
+        const Json& settings = node.settings;
+        const std::string character =
+            settings.contains("characterItem") && settings["characterItem"].is_object() ? settings["characterItem"].value("id", "") : "";
+        const Talewind::Configs::CharacterData* data = nullptr;
+        if (character.empty() || !_config->TryGetBookCharacter(_book, Talewind::Game::Characters::CharacterItem::Of(character), data) ||
+            !data) {
+            return; // the character key itself is reported by CheckKeys
+        }
+        if (!_templates) _templates = std::make_shared<Talewind::Editor::TemplateCatalogue>(_catalogueFile);
+        std::vector<std::string> races;
+        for (const auto& race : _templates->CharacterLists(*data).races) races.push_back(race.id);
+        Keys(settings, {"races"}, "", [&](const std::string&, const std::string& race) {
+            ++_out.fields["races"];
+            if (std::find(races.begin(), races.end(), race) == races.end()) {
+                Problem(graph, node.id, race, "races: not among " + character + "'s races " + Json(races).dump());
+            }
+        });
     }
 
     void CheckBlock(const std::string& graph, const std::string& node, const std::string& port, const std::string& id,
@@ -281,6 +305,8 @@ private:
     BookItem _book;
     BookCheck& _out;
     assets::Catalogue _catalogue;
+    fs::path _catalogueFile;
+    std::shared_ptr<Talewind::Editor::TemplateCatalogue> _templates;
     std::shared_ptr<ConfigData> _config;
     const BookData* _bookData = nullptr;
     std::map<std::string, std::shared_ptr<const flow::GraphAsset>> _graphs;

@@ -4,7 +4,8 @@
 // against the story node registry; every block id a node stores in its chapter's table in every
 // language the chapter lists; every character, location, music, sound and cutscene key a node stores
 // (and every one the book configures) resolving through the configuration to a template of the built
-// catalogue; every chapter's graph present. A graph's chapter is the chapter whose graph it is or
+// catalogue; a race branch's races among its character's template's races; every chapter's graph
+// present. A graph's chapter is the chapter whose graph it is or
 // names (a sub-graph); a graph no chapter names (a cutscene's) reads the tables of the chapters that
 // play a cutscene. Each problem names the graph, the node and the key.
 #include <filesystem>
@@ -32,7 +33,7 @@ struct BookCheck {
     std::map<std::string, int> classes;
     /// The chapters each graph plays in.
     std::map<std::string, std::set<int>> chapters;
-    /// How many stored keys `content_tool graph-fields` checked, by pick-list attribute.
+    /// How many stored keys `content_tool graph-fields` checked, by pick-list attribute (and "races").
     std::map<std::string, int> fields;
     std::vector<BookProblem> problems;
 
@@ -40,7 +41,8 @@ struct BookCheck {
     std::string ProblemText() const;
 };
 
-/// Checks the book `bookId` of the configuration under the current data path (resources
+/// Checks the book `bookId` of the configuration under the current data path (the race branch's races
+/// against the races of its character's template too, which `fields` counts as "races") (resources
 /// content/ConfigData) against the catalogue file `catalogue`.
 BookCheck CheckNodeBook(const std::string& bookId, const std::filesystem::path& catalogue);
 

@@ -75,7 +75,7 @@ TEST_F(NodeBookContent, EveryBlockAndKeyOfTheBookResolvesAndItLoadsWithoutErrors
                                   "BookCharacterLayerListPopupFieldAttribute", "BookCharacterWardrobeDressListPopupFieldAttribute",
                                   "BookCharacterListPopupFieldAttribute", "BookLocationListPopupFieldAttribute",
                                   "BookMusicListPopupFieldAttribute", "BookSoundListPopupFieldAttribute",
-                                  "BookCutsceneListPopupFieldAttribute"}) {
+                                  "BookCutsceneListPopupFieldAttribute", "races"}) {
         EXPECT_GT(check.fields[attribute], 0) << "no stored key checked by " << attribute;
     }
 }
