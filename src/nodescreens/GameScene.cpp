@@ -494,8 +494,8 @@ UIGame* BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigD
     // The top bar: back, crystals with the shop, the rewarded-ad count, settings and share.
     GameObject* bar = Area(t, "TopBar", {0, 0.95f}, {1, 1});
     Fill(bar, {0.05f, 0.05f, 0.08f, 0.7f});
-    MakeButton(bar->transform(), "Back", "<", {0.01f, 0.1f}, {0.11f, 0.9f}, game, &UIGame::UI_Back);
-    GameObject* crystalsObject = Area(bar->transform(), "Crystals", {0.14f, 0.1f}, {0.44f, 0.9f});
+    MakeButton(bar->transform(), "Back", "<", {0.01f, 0.1f}, {0.08f, 0.9f}, game, &UIGame::UI_Back);
+    GameObject* crystalsObject = Area(bar->transform(), "Crystals", {0.10f, 0.1f}, {0.34f, 0.9f});
     Fill(crystalsObject, kPanel);
     auto* crystals = crystalsObject->AddComponent<Common::UI::UICrystalsPanel>();
     crystals->shopScenePath = GameScene::kShopScenePath;
@@ -503,14 +503,14 @@ UIGame* BuildHud(Transform* canvas, const std::shared_ptr<const Configs::ConfigD
     MakeButton(crystalsObject->transform(), "Shop", "+", {0.72f, 0.1f}, {0.98f, 0.9f}, crystals,
                &Common::UI::UICrystalsPanel::UI_Shop);
     game->crystalPanel = crystals;
-    GameObject* adObject = Area(bar->transform(), "Ad", {0.47f, 0.1f}, {0.57f, 0.9f});
+    GameObject* adObject = Area(bar->transform(), "Ad", {0.36f, 0.1f}, {0.46f, 0.9f});
     Fill(adObject, kPanel);
     auto* ad = adObject->AddComponent<Common::UI::UICrystalsAd>();
     ad->server = server;
     ad->label = Label(adObject->transform(), "Count", {0.05f, 0}, {0.95f, 1}, 36, kLight);
     game->adWidget = ad;
-    MakeButton(bar->transform(), "Wardrobe", "Dress", {0.58f, 0.1f}, {0.68f, 0.9f}, game, &UIGame::UI_Wardrobe);
-    MakeButton(bar->transform(), "Settings", "Settings", {0.69f, 0.1f}, {0.85f, 0.9f}, game, &UIGame::UI_Setting);
+    MakeButton(bar->transform(), "Wardrobe", "Dress", {0.48f, 0.1f}, {0.63f, 0.9f}, game, &UIGame::UI_Wardrobe);
+    MakeButton(bar->transform(), "Settings", "Settings", {0.65f, 0.1f}, {0.84f, 0.9f}, game, &UIGame::UI_Setting);
     MakeButton(bar->transform(), "Share", "Share", {0.86f, 0.1f}, {0.99f, 0.9f}, game, &UIGame::UI_Share);
     game->hidableLayout = {engine::ObjectRef<GameObject>(bar), engine::ObjectRef<GameObject>(panelObject)};
     return game;
