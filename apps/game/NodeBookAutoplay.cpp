@@ -5,6 +5,8 @@
 #include "nodescreens/UIChoiceDialog.h"
 #include "nodescreens/UISetNameDialog.h"
 #include "nodescreens/UITextBubble.h"
+#include "nodescreens/wardrobe/UIWardrobe.h"
+#include "nodescreens/wardrobe/UIWardrobeItems.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -49,6 +51,20 @@ bool FirstFreeAnswer() {
     return false;
 }
 
+// The wardrobe is left with what is owned: Apply walks the layers, and where the worn dress of a layer
+// is not owned (its buy panel stands in place of Apply) the first owned one of that layer is worn.
+// Nothing else is tapped while it is open; a fitting or purchase in progress is waited for.
+std::string Wardrobe(UIWardrobe& screen) {
+    const ui::RectTransform* wait = screen.waitPopup.Get();
+    if (screen.IsBuying() || (wait && wait->gameObject()->activeInHierarchy())) return "";
+    if (ui::RectTransform* apply = screen.applyPanel.Get(); apply && Tap(apply->gameObject())) return "Apply in the wardrobe";
+    for (const auto& ref : screen.WardrobeDressItems()) {
+        UIWardrobeDressItem* item = ref.Get();
+        if (item && !item->isWearing && item->IsAvailable() && Tap(item->gameObject())) return "an owned dress in the wardrobe";
+    }
+    return "";
+}
+
 } // namespace
 
 bool AtChapterFinish() {
@@ -57,6 +73,8 @@ bool AtChapterFinish() {
 }
 
 std::string Act() {
+    if (auto* wardrobe = engine::FindObjectOfType<UIWardrobe>(); wardrobe && wardrobe->gameObject()->activeInHierarchy())
+        return Wardrobe(*wardrobe);
     if (TapFirstShown<UISetNameDialog>()) return "OK on the proposed name";
     if (TapFirstShown<UIChapterDescriptionDialog>()) return "the chapter description away";
     if (FirstFreeAnswer()) return "the first free answer";

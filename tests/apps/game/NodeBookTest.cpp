@@ -6,6 +6,7 @@
 // the stand-in lobby's Play open the second chapter, and the server holds the finished chapter and the
 // uploaded save. Bad input: an unknown book, a chapter without its graph (the back key
 // still leaves for the stand-in lobby).
+#include "Autoplay.h"
 #include "NodeBookScene.h"
 
 
@@ -17,8 +18,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -119,6 +122,20 @@ TEST_F(NodeBookTest, ChapterOneTappedToItsFinishThenNextAndTheLobbysPlayOpenChap
     const nlohmann::json data = nlohmann::json::parse(save.json()["data"].get<std::string>());
     EXPECT_NE(data.dump().find("\"door\""), std::string::npos) << "chapter 1's last checkpoint: " << data.dump();
     http.closeConnection();
+}
+
+TEST_F(NodeBookTest, AutomaticPlayReadsChapterOneThroughItsWardrobeToTheFinishScreenBuyingNothing) {
+    Enter();
+    game::Autoplay* autoplay = game::Autoplay::Begin();
+    // Ten minutes of game time at most; the sign-in and the finish screen's upload go to the local server.
+    for (int frame = 0; frame < 60 * 600 && !autoplay->atChapterEnd(); ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(autoplay->atChapterEnd()) << "stopped at: " << autoplay->lastAction();
+    EXPECT_TRUE(FinishShown());
+    EXPECT_TRUE(log.Contains("[Autoplay] Apply in the wardrobe"));
+    EXPECT_EQ(PlayerPreferences::PlayerCrystals.Get(), 100) << "only free answers and owned dresses were taken";
 }
 
 TEST_F(NodeBookTest, AnUnknownBookIsRefusedBeforeAnythingStarts) {
