@@ -375,6 +375,12 @@ UISetNameDialog* BuildSetName(Transform* parent) {
     input->placeholder = hint;
     dialog->input = input;
     dialog->placeholder = hint;
+    // The confirm button the player looks for; a tap on it reaches the window's own button.
+    GameObject* confirm = Area(dialog->transform(), "Confirm", {0.3f, 0.12f}, {0.7f, 0.42f});
+    Fill(confirm, {0.24f, 0.29f, 0.52f, 1});
+    ui::Text* caption = Label(confirm->transform(), "Caption", {0, 0}, {1, 1}, 44, kLight);
+    caption->SetAlignment(ui::TextAnchor::MiddleCenter);
+    caption->SetText("OK");
     BindTap(dialog->GetComponent<ui::Button>(), dialog, &UISetNameDialog::UI_SetName);
     return dialog;
 }
