@@ -26,6 +26,7 @@
 using nlohmann::json;
 using nlohmann::ordered_json;
 using charart::Canvas;
+using charart::Placement;
 using charart::Rgba;
 
 namespace {
@@ -206,35 +207,13 @@ struct Region {
 };
 
 std::vector<Region> Pack(const std::vector<Part>& parts, std::vector<int>& pageHeights) {
-    std::vector<const Part*> order;
-    for (auto& p : parts) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Part* a, const Part* b) { return a->image->height() > b->image->height(); });
+    std::vector<const Canvas*> pictures;
+    for (const Part& p : parts) pictures.push_back(p.image.get());
     std::vector<Region> out;
-    int page = 0, x = 0, y = 0, shelf = 0;
-    pageHeights.assign(1, 0);
-    for (const Part* p : order) {
-        int w = p->image->width() + 2, h = p->image->height() + 2;
-        if (x + w > kPageWidth) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
-        }
-        if (y + h > 2048) {
-            ++page;
-            pageHeights.push_back(0);
-            x = y = shelf = 0;
-        }
-        out.push_back({p, page, x + 1, y + 1});
-        x += w;
-        shelf = std::max(shelf, h);
-        pageHeights[page] = std::max(pageHeights[page], y + shelf);
+    for (const Placement& place : charart::ShelfPack(pictures, kPageWidth, 2048, pageHeights)) {
+        out.push_back({&parts[place.index], place.page, place.x, place.y});
     }
-    for (int& h : pageHeights) {
-        int pow2 = 64;
-        while (pow2 < h) pow2 *= 2;
-        h = pow2;
-    }
+    for (int& h : pageHeights) h = charart::PowerOfTwoAtLeast(h, 64);
     return out;
 }
 

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@
 using nlohmann::json;
 using nlohmann::ordered_json;
 using charart::Canvas;
+using charart::Placement;
 using charart::Rgba;
 
 namespace {
@@ -211,40 +213,23 @@ bool DrawPiece(std::vector<Part>& parts, const std::string& shape, const std::st
 
 // Packs the parts' pictures into one page; writes the page and its atlas. Returns the atlas file name.
 std::string WriteAtlas(const std::vector<Part>& parts, const std::filesystem::path& outDir, const std::string& stem) {
-    struct Place {
-        const Part* part;
-        int x, y;
-    };
-    std::vector<const Part*> order;
-    for (const auto& p : parts) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->image->height() > b->image->height(); });
-    std::vector<Place> places;
-    int x = 0, y = 0, shelf = 0, height = 0;
-    for (const Part* p : order) {
-        int w = p->image->width() + 2, h = p->image->height() + 2;
-        if (x + w > kPageWidth) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
-        }
-        places.push_back({p, x + 1, y + 1});
-        x += w;
-        shelf = std::max(shelf, h);
-        height = std::max(height, y + shelf);
-    }
-    int pageHeight = 16;
-    while (pageHeight < height) pageHeight *= 2;
+    std::vector<const Canvas*> pictures;
+    for (const Part& p : parts) pictures.push_back(p.image.get());
+    std::vector<int> heights;
+    const std::vector<Placement> places = charart::ShelfPack(pictures, kPageWidth, std::numeric_limits<int>::max(), heights);
+    const int pageHeight = charart::PowerOfTwoAtLeast(heights.front(), 16);
     Canvas page(kPageWidth, pageHeight);
     ordered_json atlas;
     const std::string pageFile = stem + "-page.png";
     atlas["texture"] = pageFile;
     atlas["pixelsPerUnit"] = kPixelsPerUnit;
     atlas["sprites"] = ordered_json::array();
-    for (const Place& place : places) {
-        page.Blit(*place.part->image, place.x, place.y);
-        atlas["sprites"].push_back({{"name", place.part->sprite},
-                                    {"rect", {place.x, place.y, place.part->image->width(), place.part->image->height()}},
-                                    {"pivot", {place.part->pivotX, place.part->pivotY}}});
+    for (const Placement& place : places) {
+        const Part& part = parts[place.index];
+        page.Blit(*part.image, place.x, place.y);
+        atlas["sprites"].push_back({{"name", part.sprite},
+                                    {"rect", {place.x, place.y, part.image->width(), part.image->height()}},
+                                    {"pivot", {part.pivotX, part.pivotY}}});
     }
     if (!page.SavePng((outDir / pageFile).string())) throw std::runtime_error("cannot write " + (outDir / pageFile).string());
     const std::string atlasFile = stem + "-atlas.spriteatlas.json";

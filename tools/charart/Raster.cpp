@@ -136,4 +136,39 @@ bool Canvas::SavePng(const std::string& path) const {
     return ok;
 }
 
+std::vector<Placement> ShelfPack(const std::vector<const Canvas*>& pictures, int pageWidth, int maxPageHeight,
+                                 std::vector<int>& pageHeights) {
+    std::vector<size_t> order(pictures.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return pictures[a]->height() > pictures[b]->height(); });
+    std::vector<Placement> out;
+    int page = 0, x = 0, y = 0, shelf = 0;
+    pageHeights.assign(1, 0);
+    for (size_t i : order) {
+        const int w = pictures[i]->width() + 2, h = pictures[i]->height() + 2;
+        if (x + w > pageWidth) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        if (y + h > maxPageHeight) {
+            ++page;
+            pageHeights.push_back(0);
+            x = y = shelf = 0;
+        }
+        out.push_back({i, page, x + 1, y + 1});
+        x += w;
+        shelf = std::max(shelf, h);
+        pageHeights[page] = std::max(pageHeights[page], y + shelf);
+    }
+    return out;
+}
+
+int PowerOfTwoAtLeast(int value, int smallest) {
+    int pow2 = smallest;
+    while (pow2 < value) pow2 *= 2;
+    return pow2;
+}
+
 } // namespace charart

@@ -42,4 +42,19 @@ private:
     std::vector<Rgba> _px;
 };
 
+/// Where `ShelfPack` put one picture: its index in the input, its page and its top-left corner.
+struct Placement {
+    size_t index;
+    int page, x, y;
+};
+
+/// Packs pictures onto pages `pageWidth` wide, tallest first (ties keep their order), in rows, with a
+/// pixel of gutter around each; a row that would pass `maxPageHeight` starts a new page. Gives the
+/// placements in packing order; `pageHeights` gets each page's used height.
+std::vector<Placement> ShelfPack(const std::vector<const Canvas*>& pictures, int pageWidth, int maxPageHeight,
+                                 std::vector<int>& pageHeights);
+
+/// The smallest power of two that is at least `smallest` and not below `value`.
+int PowerOfTwoAtLeast(int value, int smallest);
+
 } // namespace charart
